@@ -1,0 +1,179 @@
+#include "quizengine.h"
+
+#include "numberrules.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int rows = 12;
+constexpr int columns = 13; // column 0 is never shown
+constexpr int labelledRows = 3;
+constexpr int recentMultipliers = 11;
+constexpr int secondsPerDay = 24 * 60 * 60;
+
+// Counters stay at the largest 16-bit value instead of wrapping.
+void increment(int16_t &counter)
+{
+    if (counter < std::numeric_limits<int16_t>::max())
+        ++counter;
+}
+
+int16_t scaledDraw(RandomSource &random, int scale)
+{
+    return static_cast<int16_t>(roundHalfEven(random.next() * scale));
+}
+
+} // namespace
+
+QuizEngine::QuizEngine(QuizState &state, QuizView &view, Clock &clock, RandomSource &random)
+    : state_(state), view_(view), clock_(clock), random_(random)
+{
+}
+
+int32_t QuizEngine::roundedTimeOfDay()
+{
+    return static_cast<int32_t>(roundHalfEven(clock_.secondsSinceMidnight()));
+}
+
+void QuizEngine::restartTime()
+{
+    state_.starttime = roundedTimeOfDay();
+}
+
+void QuizEngine::NextQuestion()
+{
+    random_.reseed(roundedTimeOfDay());
+    if (state_.histpos < 13)
+        state_.histpos = 12;
+    recordOutgoingQuestion();
+    if (state_.RandomQuestions == 0)
+        state_.A = state_.A < 12 ? static_cast<int16_t>(state_.A + 1) : int16_t{1};
+    if (state_.RandomQuestions == 1)
+        drawMultiplier();
+    if (state_.Questiontype == "range")
+        drawTable();
+    else
+        state_.B = state_.TopLimit;
+
+    view_.setOperandCaption(QuizView::Operand::Multiplier, toText(state_.A));
+    view_.setOperandCaption(QuizView::Operand::Table, toText(state_.B));
+    state_.answer = static_cast<int16_t>(state_.A * state_.B);
+
+    if (state_.ShowHints == "no")
+        view_.setHintButtonVisible(false);
+    if (state_.ShowHints == "showbutton")
+        view_.setHintButtonVisible(true);
+    view_.setAnswerText("");
+    view_.setRightTileVisible(false);
+    clearHintGrid();
+    if (state_.ShowHints == "always") {
+        view_.setHintButtonVisible(false);
+        ShowHint();
+    }
+}
+
+void QuizEngine::recordOutgoingQuestion()
+{
+    auto &histA = state_.histA;
+    auto &histB = state_.histB;
+    if (state_.histpos == QuizState::historySize) {
+        // Full: the draws only ever look back eleven entries, so those move down to where
+        // recording starts and the run goes on with its cycle unchanged.
+        constexpr int keep = recentMultipliers;
+        constexpr int first = 12;
+        std::copy(histA.end() - keep, histA.end(), histA.begin() + first);
+        std::copy(histB.end() - keep, histB.end(), histB.begin() + first);
+        state_.histpos = first + keep;
+    }
+    histA[state_.histpos] = state_.A;
+    histB[state_.histpos] = state_.B;
+    ++state_.histpos;
+    increment(state_.questionnum);
+}
+
+void QuizEngine::drawMultiplier()
+{
+    const auto &histA = state_.histA;
+    const auto acceptable = [&] {
+        const auto recent = histA.begin() + state_.histpos;
+        return state_.A > state_.lowlimit
+                && std::find(recent - recentMultipliers, recent, state_.A) == recent;
+    };
+    while (!acceptable())
+        state_.A = scaledDraw(random_, 12);
+}
+
+void QuizEngine::drawTable()
+{
+    const int16_t previous = state_.histB[state_.histpos - 1];
+    while (!(state_.B > 0 && state_.B <= state_.TopLimit && state_.B != previous))
+        state_.B = scaledDraw(random_, 20);
+}
+
+void QuizEngine::clearHintGrid()
+{
+    state_.hintrow = 0;
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            view_.setHintTileVisible(row, column, false);
+    for (int label = 1; label <= labelledRows; ++label)
+        view_.setHintLabelCaption(label, "");
+}
+
+void QuizEngine::ShowHint()
+{
+    // The tile is picked by the row number while the test counts hintrow, which only a draw
+    // resets: so a second call for the same question finds hintrow past A and shows nothing.
+    for (int row = 1; row <= rows; ++row) {
+        state_.hintcol = 1;
+        increment(state_.hintrow);
+        while (state_.hintcol <= state_.B && state_.hintrow <= state_.A) {
+            view_.setHintTileVisible(row, state_.hintcol, true);
+            if (row <= labelledRows)
+                view_.setHintLabelCaption(row, toText(row * state_.B));
+            ++state_.hintcol;
+        }
+    }
+    view_.stepFocus();
+}
+
+int64_t QuizEngine::elapsedSeconds()
+{
+    double elapsed = clock_.secondsSinceMidnight() - state_.starttime;
+    // Rounding the start can put it at most half a second ahead of now; anything earlier than
+    // that means the clock has passed midnight since the start.
+    if (elapsed < -0.5)
+        elapsed += secondsPerDay;
+    return std::max<int64_t>(0, static_cast<int64_t>(floorOf(elapsed)));
+}
+
+void QuizEngine::CheckAnswer()
+{
+    view_.setScoreCaption(QuizView::ScoreLabel::Time,
+                          "Time so far:   " + toText(elapsedSeconds()) + "  seconds");
+    view_.setScoreCaption(QuizView::ScoreLabel::QuestionNumber,
+                          "Number of Questions:   " + toText(state_.questionnum - 1));
+
+    if (!readNumber(view_.answerText())) {
+        view_.showMessage("Please enter a number as your answer!");
+        view_.setAnswerText("0");
+    }
+
+    // After the step above the box always holds a number.
+    if (readNumber(view_.answerText()).value_or(0) == state_.answer) {
+        view_.setRightTileVisible(true);
+        view_.showMessage(" Well done! Press ENTER for the next question");
+        increment(state_.rightcount);
+        view_.setScoreCaption(QuizView::ScoreLabel::Right,
+                              "Right:   " + toText(state_.rightcount));
+        NextQuestion();
+    } else {
+        view_.setRightTileVisible(false);
+        view_.showMessage(" Sorry, press ENTER to try again");
+        increment(state_.wrongcount);
+        view_.setScoreCaption(QuizView::ScoreLabel::Wrong,
+                              "Wrong:   " + toText(state_.wrongcount));
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform.h"
+#include "quizstate.h"
+#include "quizview.h"
+
+// The three operations that change the quiz: drawing a question, filling the hint grid and
+// judging an answer. They reach the screen only through the view.
+class QuizEngine
+{
+public:
+    QuizEngine(QuizState &state, QuizView &view, Clock &clock, RandomSource &random);
+
+    // Replaces the question on screen by a new one drawn by the settings, and gives the window
+    // the look of a fresh question.
+    void NextQuestion();
+    // Shows A rows of B heart tiles with the running totals of the first three rows, then moves
+    // the focus on. A second call for the same question shows nothing new.
+    void ShowHint();
+    // Judges the answer box: refreshes time and question number, reports the outcome, counts it
+    // once the message is dismissed, and draws the next question after a right answer.
+    void CheckAnswer();
+    // Marks now, to the nearest second, as the start of practice or the quiz.
+    void restartTime();
+
+private:
+    int32_t roundedTimeOfDay();
+    void recordOutgoingQuestion();
+    void drawMultiplier();
+    void drawTable();
+    void clearHintGrid();
+    int64_t elapsedSeconds();
+
+    QuizState &state_;
+    QuizView &view_;
+    Clock &clock_;
+    RandomSource &random_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The one record of the program's data: settings, the question on screen, the score, the
+// history of asked operands and the hint counters. The settings window writes the public
+// members; the private ones change only through the engine operations.
+class QuizState
+{
+public:
+    // The history keeps room for 1001 entries; recording starts at index 12.
+    static constexpr int historySize = 1001;
+
+    int16_t TopLimit = 0;        // highest table in play, 1 to 12
+    std::string Questiontype;    // "range" or "single"
+    int16_t RandomQuestions = 0; // 1: random multipliers; 0: 1, 2, ..., 12, 1, ...
+    std::string ShowHints;       // "showbutton", "no" or "always"
+    int16_t A = 0;               // the multiplier
+    int16_t B = 0;               // the table
+    int32_t starttime = 0;       // second of the day at which practice or the quiz was started
+    int16_t lowlimit = 0;        // a random multiplier must be greater than this
+    int16_t quiz = 0;            // 1 once a quiz was started: the settings stay locked
+
+    // Read-only views of the engine's own members.
+    int16_t expectedAnswer() const { return answer; }
+    int16_t rightCount() const { return rightcount; }
+    int16_t wrongCount() const { return wrongcount; }
+    int16_t questionNumber() const { return questionnum; }
+    int16_t recordedA(int index) const { return histA.at(index); }
+    int16_t recordedB(int index) const { return histB.at(index); }
+    int16_t historyPosition() const { return histpos; }
+    int16_t hintRow() const { return hintrow; }
+    int16_t hintColumn() const { return hintcol; }
+
+private:
+    friend class QuizEngine;
+
+    int16_t answer = 0;      // A times B for the question on screen
+    int16_t rightcount = 0;
+    int16_t wrongcount = 0;
+    int16_t questionnum = 0; // draws made so far, the start-up draw included
+    std::array<int16_t, historySize> histA{};
+    std::array<int16_t, historySize> histB{};
+    int16_t histpos = 0;     // where the next draw records the outgoing question
+    int16_t hintrow = 0;
+    int16_t hintcol = 0;
+};

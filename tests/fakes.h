@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform.h"
+#include "quizview.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Keeps what the main window would show, and a log of the calls that matter for their order:
+// captions, the answer box, the smiley tile and messages (hint tiles and the Hint button are
+// kept only as state).
+struct FakeView : QuizView
+{
+    std::string multiplier;
+    std::string table;
+    std::map<ScoreLabel, std::string> score;
+    std::string answer;
+    bool hintButtonVisible = false;
+    bool rightTileVisible = false;
+    std::array<std::array<bool, 13>, 13> tiles{}; // [row][column], row 0 unused
+    std::array<std::string, 4> hintLabels;        // index 1 to 3
+    std::vector<std::string> messages;
+    std::vector<std::string> log;
+    int focusSteps = 0;
+    std::function<void()> onMessage; // runs while a message is "open"
+
+    void setOperandCaption(Operand operand, const std::string &caption) override
+    {
+        (operand == Operand::Multiplier ? multiplier : table) = caption;
+        log.push_back((operand == Operand::Multiplier ? "LabelA " : "LabelB ") + caption);
+    }
+    void setScoreCaption(ScoreLabel label, const std::string &caption) override
+    {
+        score[label] = caption;
+        log.push_back(caption);
+    }
+    std::string answerText() const override { return answer; }
+    void setAnswerText(const std::string &text) override
+    {
+        answer = text;
+        log.push_back("answer: " + text);
+    }
+    void setHintButtonVisible(bool visible) override { hintButtonVisible = visible; }
+    void setRightTileVisible(bool visible) override
+    {
+        rightTileVisible = visible;
+        log.push_back(visible ? "smiley shown" : "smiley hidden");
+    }
+    void setHintTileVisible(int row, int column, bool visible) override
+    {
+        tiles.at(row).at(column) = visible;
+    }
+    void setHintLabelCaption(int label, const std::string &caption) override
+    {
+        hintLabels.at(label) = caption;
+    }
+    void showMessage(const std::string &text) override
+    {
+        messages.push_back(text);
+        log.push_back("message: " + text);
+        if (onMessage)
+            onMessage();
+    }
+    void stepFocus() override { ++focusSteps; }
+
+    int visibleTiles() const
+    {
+        int count = 0;
+        for (const auto &row : tiles)
+            for (bool visible : row)
+                count += visible;
+        return count;
+    }
+};
+
+struct SetClock : Clock
+{
+    double now = 0;
+    double secondsSinceMidnight() override { return now; }
+};
+
+// Hands out the given values in turn and records every reseed; running out is a test failure,
+// so a draw loop that never accepts cannot hang a test.
+struct ScriptedRandom : RandomSource
+{
+    std::vector<double> values;
+    std::size_t used = 0;
+    std::vector<int32_t> seeds;
+
+    void reseed(int32_t seed) override { seeds.push_back(seed); }
+    double next() override
+    {
+        if (used == values.size())
+            throw std::runtime_error("scripted random values ran out");
+        return values[used++];
+    }
+    // Values that the draws turn into the multiplier a or the table b.
+    void addMultiplier(int a) { values.push_back(a / 12.0); }
+    void addTable(int b) { values.push_back(b / 20.0); }
+};

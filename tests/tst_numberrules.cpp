@@ -1,0 +1,147 @@
+#include "numberrules.h"
+
+#include <QTest>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <locale>
+
+class NumberRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundingGoesToTheEvenNeighbourAtHalves_data();
+    void roundingGoesToTheEvenNeighbourAtHalves();
+    void floorAndTextFollowTheNumberRules();
+    void entriesReadAsNumbersOrNot_data();
+    void entriesReadAsNumbersOrNot();
+    void hugeEntriesReadAsNumbersThatAreNotEqual_data();
+    void hugeEntriesReadAsNumbersThatAreNotEqual();
+    void readingIgnoresADecimalCommaLocale();
+};
+
+void NumberRulesTest::roundingGoesToTheEvenNeighbourAtHalves_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+    QTest::newRow("2.5 down to even") << 2.5 << 2.0;
+    QTest::newRow("3.5 up to even") << 3.5 << 4.0;
+    QTest::newRow("-2.5 to even") << -2.5 << -2.0;
+    QTest::newRow("below half") << 100.49 << 100.0;
+    QTest::newRow("above half") << 100.6 << 101.0;
+    QTest::newRow("a draw of 12 times 0.9999") << 0.9999 * 12 << 12.0;
+}
+
+void NumberRulesTest::roundingGoesToTheEvenNeighbourAtHalves()
+{
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(roundHalfEven(value), rounded);
+}
+
+void NumberRulesTest::floorAndTextFollowTheNumberRules()
+{
+    // The floor goes down, also below zero; text has no blank, no separator.
+    QCOMPARE(floorOf(-0.1), -1.0);
+    QCOMPARE(floorOf(29.6), 29.0);
+    QCOMPARE(toText(-5), std::string("-5"));
+    QCOMPARE(toText(0), std::string("0"));
+    QCOMPARE(toText(1234567), std::string("1234567"));
+}
+
+void NumberRulesTest::entriesReadAsNumbersOrNot_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+    QTest::newRow("12") << "12" << true << 12.0;
+    QTest::newRow("blanks around") << " 12 " << true << 12.0;
+    QTest::newRow("tab around") << "\t12\t" << true << 12.0;
+    QTest::newRow("12.0") << "12.0" << true << 12.0;
+    QTest::newRow("1.2E1") << "1.2E1" << true << 12.0;
+    QTest::newRow("120e-1") << "120e-1" << true << 12.0;
+    QTest::newRow("+12") << "+12" << true << 12.0;
+    QTest::newRow("-12") << "-12" << true << -12.0;
+    QTest::newRow("12.") << "12." << true << 12.0;
+    QTest::newRow(".5e1") << ".5e1" << true << 5.0;
+    QTest::newRow("12.5") << "12.5" << true << 12.5;
+    QTest::newRow("leading zeros") << "0012" << true << 12.0;
+    QTest::newRow("abc") << "abc" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("blanks only") << "   " << false << 0.0;
+    QTest::newRow("thousands separator") << "1,000" << false << 0.0;
+    QTest::newRow("decimal comma") << "12,0" << false << 0.0;
+    QTest::newRow("hexadecimal") << "0x0C" << false << 0.0;
+    QTest::newRow("two numbers") << "12 12" << false << 0.0;
+    QTest::newRow("inf") << "inf" << false << 0.0;
+    QTest::newRow("nan") << "nan" << false << 0.0;
+    QTest::newRow("exponent without digits") << "1e" << false << 0.0;
+    QTest::newRow("signed exponent without digits") << "1e+" << false << 0.0;
+    QTest::newRow("point alone") << "." << false << 0.0;
+    QTest::newRow("sign alone") << "-" << false << 0.0;
+    QTest::newRow("two signs") << "+-12" << false << 0.0;
+    QTest::newRow("blank after sign") << "- 12" << false << 0.0;
+    QTest::newRow("trailing letter") << "12a" << false << 0.0;
+    QTest::newRow("two points") << "1.2.3" << false << 0.0;
+    QTest::newRow("full-width digits") << QString::fromUtf8("\uFF11\uFF12") << false << 0.0;
+}
+
+void NumberRulesTest::entriesReadAsNumbersOrNot()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const std::optional<double> read = readNumber(entry.toStdString());
+    QCOMPARE(read.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*read, value);
+}
+
+void NumberRulesTest::hugeEntriesReadAsNumbersThatAreNotEqual_data()
+{
+    const QByteArray megabyteOfDigits(1 << 20, '9');
+    const QByteArray megabyteOfZeros(1 << 20, '0');
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<double>("value");
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("1e999") << QByteArray("1e999") << infinity;
+    QTest::newRow("-1e999") << QByteArray("-1e999") << -infinity;
+    QTest::newRow("1e-999") << QByteArray("1e-999") << 0.0;
+    QTest::newRow("a megabyte of digits") << megabyteOfDigits << infinity;
+    QTest::newRow("a megabyte of exponent") << "1e" + megabyteOfDigits << infinity;
+    QTest::newRow("a megabyte of negative exponent") << "1e-" + megabyteOfDigits << 0.0;
+    QTest::newRow("zeros before 12") << megabyteOfZeros + "12" << 12.0;
+    QTest::newRow("tiny fraction") << "0." + megabyteOfZeros + "1" << 0.0;
+    QTest::newRow("many zeros then a large exponent") << "0." + megabyteOfZeros + "1e1048590"
+                                                      << 1e13;
+}
+
+void NumberRulesTest::hugeEntriesReadAsNumbersThatAreNotEqual()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(double, value);
+    const std::optional<double> read = readNumber(entry.toStdString());
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, value);
+}
+
+void NumberRulesTest::readingIgnoresADecimalCommaLocale()
+{
+    // A desktop toolkit sets the locale from the environment; answers must read the same.
+    QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"),
+             "the de_DE.UTF-8 locale is missing: run scripts/setup.sh");
+    std::locale::global(std::locale("de_DE.UTF-8"));
+    QCOMPARE(*std::localeconv()->decimal_point, ',');
+
+    QCOMPARE(readNumber("12.0"), std::optional<double>(12.0));
+    QCOMPARE(readNumber("1.2E1"), std::optional<double>(12.0));
+    QVERIFY(!readNumber("12,0"));
+
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+}
+
+QTEST_APPLESS_MAIN(NumberRulesTest)
+#include "tst_numberrules.moc"

@@ -1,0 +1,508 @@
+#include "fakes.h"
+#include "quizengine.h"
+#include "quizstate.h"
+
+#include <QTest>
+
+#include <set>
+
+using ScoreLabel = QuizView::ScoreLabel;
+
+namespace {
+
+const std::string wellDone = " Well done! Press ENTER for the next question";
+const std::string sorry = " Sorry, press ENTER to try again";
+const std::string notANumber = "Please enter a number as your answer!";
+
+// One quiz on a fake screen, with the defaults the settings window applies.
+struct Rig
+{
+    QuizState state;
+    FakeView view;
+    SetClock clock;
+    ScriptedRandom random;
+    QuizEngine engine{state, view, clock, random};
+
+    Rig()
+    {
+        state.TopLimit = 12;
+        state.RandomQuestions = 1;
+        state.ShowHints = "showbutton";
+        state.Questiontype = "range";
+    }
+
+    // The start-up draw, then a start button with in-order multipliers on a single table, so
+    // that the question on screen is a X b and the question number shows 1.
+    void startOn(int a, int b)
+    {
+        random.addMultiplier(1);
+        random.addTable(1);
+        engine.NextQuestion();
+        state.RandomQuestions = 0;
+        state.Questiontype = "single";
+        state.TopLimit = static_cast<int16_t>(b);
+        state.A = static_cast<int16_t>(a - 1);
+        engine.restartTime();
+        engine.NextQuestion();
+        view.log.clear();
+    }
+
+    void answer(const std::string &entry)
+    {
+        view.answer = entry;
+        engine.CheckAnswer();
+    }
+};
+
+std::vector<std::string> tail(const std::vector<std::string> &log, std::size_t from)
+{
+    return {log.begin() + static_cast<std::ptrdiff_t>(from), log.end()};
+}
+
+} // namespace
+
+class QuizEngineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpDrawRecordsThePriorQuestionAtTwelve();
+    void drawGivesTheWindowAFreshLook();
+    void inOrderMultipliersWrap_data();
+    void inOrderMultipliersWrap();
+    void singleTableAsksEveryMultiplierInTurn();
+    void rangeTablesRejectZeroTooHighAndTheLastTable();
+    void rangeOfTwoAlternates();
+    void randomMultipliersRepeatAsATwelveCycle_data();
+    void randomMultipliersRepeatAsATwelveCycle();
+    void randomDrawSkipsRecentMultipliers();
+    void hintGridShowsARowOfBTilesForEachMultiplier_data();
+    void hintGridShowsARowOfBTilesForEachMultiplier();
+    void secondHintForTheSameQuestionShowsNothingNew();
+    void alwaysHintsFillTheGridWithEveryDraw();
+    void nextQuestionEmptiesAHintedGrid();
+    void answersAreJudgedWithExactTexts_data();
+    void answersAreJudgedWithExactTexts();
+    void countersChangeOnlyAfterTheMessageIsDismissed();
+    void wrongAnswerTwiceKeepsTheQuestion();
+    void questionNumberCountsDrawsAfterTheStartUpDraw();
+    void timeLabelShowsWholeElapsedSeconds_data();
+    void timeLabelShowsWholeElapsedSeconds();
+    void countersStayAtTheLargest16BitValue();
+};
+
+void QuizEngineTest::startUpDrawRecordsThePriorQuestionAtTwelve()
+{
+    // The first draw moves the history to index 12, records the question it replaces there
+    // and leaves entries 0 to 11 untouched.
+    Rig rig;
+    rig.clock.now = 100.5;
+    rig.random.addMultiplier(5);
+    rig.random.addTable(7);
+    rig.engine.NextQuestion();
+
+    QCOMPARE(rig.random.seeds, std::vector<int32_t>{100});
+    QCOMPARE(rig.state.historyPosition(), int16_t(13));
+    QCOMPARE(rig.state.questionNumber(), int16_t(1));
+    for (int i = 0; i <= 12; ++i) {
+        QCOMPARE(rig.state.recordedA(i), int16_t(0));
+        QCOMPARE(rig.state.recordedB(i), int16_t(0));
+    }
+    QCOMPARE(rig.state.A, int16_t(5));
+    QCOMPARE(rig.state.B, int16_t(7));
+    QCOMPARE(rig.state.expectedAnswer(), int16_t(35));
+
+    // The next draw records that question at 13.
+    rig.random.addMultiplier(2);
+    rig.random.addTable(3);
+    rig.engine.NextQuestion();
+    QCOMPARE(rig.state.historyPosition(), int16_t(14));
+    QCOMPARE(rig.state.recordedA(13), int16_t(5));
+    QCOMPARE(rig.state.recordedB(13), int16_t(7));
+}
+
+void QuizEngineTest::drawGivesTheWindowAFreshLook()
+{
+    Rig rig;
+    rig.view.answer = "typed";
+    rig.view.rightTileVisible = true;
+    rig.view.tiles[4][0] = true;
+    rig.view.hintLabels[2] = "old";
+    rig.random.addMultiplier(5);
+    rig.random.addTable(7);
+    rig.engine.NextQuestion();
+
+    QCOMPARE(rig.view.multiplier, std::string("5"));
+    QCOMPARE(rig.view.table, std::string("7"));
+    QCOMPARE(rig.view.answer, std::string());
+    QVERIFY(!rig.view.rightTileVisible);
+    QVERIFY(rig.view.hintButtonVisible);
+    QCOMPARE(rig.view.visibleTiles(), 0);
+    QCOMPARE(rig.view.hintLabels[2], std::string());
+    QCOMPARE(rig.state.hintRow(), int16_t(0));
+
+    rig.state.ShowHints = "no";
+    rig.random.addMultiplier(6);
+    rig.random.addTable(8);
+    rig.engine.NextQuestion();
+    QVERIFY(!rig.view.hintButtonVisible);
+}
+
+void QuizEngineTest::inOrderMultipliersWrap_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("program start") << 0 << 1;
+    QTest::newRow("step") << 5 << 6;
+    QTest::newRow("wrap") << 12 << 1;
+}
+
+void QuizEngineTest::inOrderMultipliersWrap()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    Rig rig;
+    rig.state.RandomQuestions = 0;
+    rig.state.Questiontype = "single";
+    rig.state.A = static_cast<int16_t>(before);
+    rig.engine.NextQuestion(); // no random value is scripted: none may be drawn
+    QCOMPARE(rig.state.A, int16_t(after));
+    QCOMPARE(rig.random.used, std::size_t(0));
+}
+
+void QuizEngineTest::singleTableAsksEveryMultiplierInTurn()
+{
+    // "7's" in order: 1 X 7, 2 X 7, ..., 12 X 7, then 1 X 7 again.
+    Rig rig;
+    rig.state.RandomQuestions = 0;
+    rig.state.Questiontype = "single";
+    rig.state.TopLimit = 7;
+    for (int draw = 1; draw <= 25; ++draw) {
+        rig.engine.NextQuestion();
+        QCOMPARE(rig.state.A, int16_t((draw - 1) % 12 + 1));
+        QCOMPARE(rig.state.B, int16_t(7));
+        QCOMPARE(rig.state.expectedAnswer(), int16_t(rig.state.A * 7));
+    }
+    // Anything but "range" asks the single table: the literals are exact.
+    rig.state.Questiontype = "Range";
+    rig.engine.NextQuestion();
+    QCOMPARE(rig.state.B, int16_t(7));
+}
+
+void QuizEngineTest::rangeTablesRejectZeroTooHighAndTheLastTable()
+{
+    Rig rig;
+    rig.state.RandomQuestions = 0;
+    rig.state.TopLimit = 5;
+    rig.random.addTable(4);
+    rig.engine.NextQuestion();
+    QCOMPARE(rig.state.B, int16_t(4));
+
+    for (int rejected : {4, 0, 6, 20})
+        rig.random.addTable(rejected);
+    rig.random.addTable(5);
+    rig.engine.NextQuestion();
+    QCOMPARE(rig.state.B, int16_t(5));
+    QCOMPARE(rig.random.used, rig.random.values.size());
+}
+
+void QuizEngineTest::rangeOfTwoAlternates()
+{
+    // "1's to 2's" with the real generator: 1, 2, 1, 2, ... from the first value on.
+    QuizState state;
+    FakeView view;
+    SetClock clock;
+    StandardRandomSource random;
+    QuizEngine engine(state, view, clock, random);
+    state.Questiontype = "range";
+    state.TopLimit = 2;
+    state.RandomQuestions = 0;
+    engine.NextQuestion();
+    int16_t previous = state.B;
+    QVERIFY(previous == 1 || previous == 2);
+    for (int draw = 0; draw < 200; ++draw) {
+        clock.now += 0.7;
+        engine.NextQuestion();
+        QCOMPARE(state.B, int16_t(3 - previous));
+        previous = state.B;
+    }
+}
+
+void QuizEngineTest::randomMultipliersRepeatAsATwelveCycle_data()
+{
+    QTest::addColumn<int>("draws");
+    QTest::newRow("thirteenth equals the first") << 13;
+    QTest::newRow("across the end of the history arrays") << 3000;
+}
+
+void QuizEngineTest::randomMultipliersRepeatAsATwelveCycle()
+{
+    // Each random multiplier avoids the eleven before it, so the first twelve are different
+    // and every later one repeats the one twelve draws earlier, for as long as the run goes.
+    QFETCH(int, draws);
+    QuizState state;
+    FakeView view;
+    SetClock clock;
+    StandardRandomSource random;
+    QuizEngine engine(state, view, clock, random);
+    state.Questiontype = "range";
+    state.TopLimit = 12;
+    state.RandomQuestions = 1;
+
+    std::vector<int16_t> multipliers;
+    for (int draw = 0; draw < draws; ++draw) {
+        clock.now = 1000 + draw * 1.3;
+        engine.NextQuestion();
+        multipliers.push_back(state.A);
+        QVERIFY(state.historyPosition() > 12 && state.historyPosition() <= 1001);
+        QCOMPARE(int(state.questionNumber()), draw + 1);
+    }
+    QCOMPARE(std::set<int16_t>(multipliers.begin(), multipliers.begin() + 12).size(), 12u);
+    QCOMPARE(*std::min_element(multipliers.begin(), multipliers.end()), int16_t(1));
+    QCOMPARE(*std::max_element(multipliers.begin(), multipliers.end()), int16_t(12));
+    for (std::size_t i = 12; i < multipliers.size(); ++i)
+        QCOMPARE(multipliers[i], multipliers[i - 12]);
+}
+
+void QuizEngineTest::randomDrawSkipsRecentMultipliers()
+{
+    // After twelve random draws 5, 9, 1, ... the thirteenth is 5 whatever else comes first;
+    // a rounded value of 0 is refused as well.
+    Rig rig;
+    const std::vector<int> firstCycle{5, 9, 1, 12, 3, 8, 2, 11, 7, 4, 10, 6};
+    for (std::size_t draw = 0; draw < firstCycle.size(); ++draw) {
+        const int a = firstCycle[draw];
+        rig.random.addMultiplier(a);
+        rig.random.addTable(draw % 2 ? 7 : 6); // any table but the one before
+        rig.engine.NextQuestion();
+        QCOMPARE(rig.state.A, int16_t(a));
+    }
+    for (int rejected : {6, 9, 0, 12})
+        rig.random.addMultiplier(rejected);
+    rig.random.addMultiplier(5);
+    rig.random.addTable(1);
+    rig.engine.NextQuestion();
+    QCOMPARE(rig.state.A, int16_t(5));
+    QCOMPARE(rig.random.used, rig.random.values.size());
+}
+
+void QuizEngineTest::hintGridShowsARowOfBTilesForEachMultiplier_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("3 X 4") << 3 << 4 << QStringList{"4", "8", "12"};
+    QTest::newRow("2 X 5") << 2 << 5 << QStringList{"5", "10", ""};
+    QTest::newRow("12 X 12") << 12 << 12 << QStringList{"12", "24", "36"};
+    QTest::newRow("1 X 1") << 1 << 1 << QStringList{"1", "", ""};
+}
+
+void QuizEngineTest::hintGridShowsARowOfBTilesForEachMultiplier()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QStringList, labels);
+    Rig rig;
+    rig.startOn(a, b);
+    QCOMPARE(rig.view.visibleTiles(), 0);
+    rig.engine.ShowHint();
+
+    for (int row = 1; row <= 12; ++row)
+        for (int column = 0; column <= 12; ++column)
+            QCOMPARE(rig.view.tiles[row][column], row <= a && column >= 1 && column <= b);
+    QCOMPARE(rig.view.visibleTiles(), a * b);
+    for (int label = 1; label <= 3; ++label)
+        QCOMPARE(QString::fromStdString(rig.view.hintLabels[label]), labels[label - 1]);
+    QCOMPARE(rig.view.focusSteps, 1);
+}
+
+void QuizEngineTest::secondHintForTheSameQuestionShowsNothingNew()
+{
+    Rig rig;
+    rig.startOn(3, 4);
+    rig.engine.ShowHint();
+    const auto tiles = rig.view.tiles;
+    const auto labels = rig.view.hintLabels;
+    rig.view.hintLabels = {};
+
+    rig.engine.ShowHint();
+    QCOMPARE(rig.view.tiles, tiles);
+    QCOMPARE(rig.view.hintLabels, decltype(labels){}); // no label was written again
+    QCOMPARE(rig.state.hintRow(), int16_t(24));
+    QCOMPARE(rig.view.focusSteps, 2);
+}
+
+void QuizEngineTest::alwaysHintsFillTheGridWithEveryDraw()
+{
+    Rig rig;
+    rig.state.ShowHints = "always";
+    rig.view.hintButtonVisible = true;
+    rig.startOn(3, 4);
+    QVERIFY(!rig.view.hintButtonVisible);
+    QCOMPARE(rig.view.visibleTiles(), 12);
+    QCOMPARE(rig.view.hintLabels[3], std::string("12"));
+
+    rig.answer("12");
+    QCOMPARE(rig.state.A, int16_t(4));
+    QCOMPARE(rig.view.visibleTiles(), 16);
+    QCOMPARE(rig.view.tiles[4][4], true);
+    QCOMPARE(rig.view.hintLabels[3], std::string("12"));
+}
+
+void QuizEngineTest::nextQuestionEmptiesAHintedGrid()
+{
+    Rig rig;
+    rig.startOn(12, 12);
+    rig.engine.ShowHint();
+    rig.answer("144");
+    QCOMPARE(rig.state.A, int16_t(1));
+    QCOMPARE(rig.view.visibleTiles(), 0);
+    for (int label = 1; label <= 3; ++label)
+        QCOMPARE(rig.view.hintLabels[label], std::string());
+
+    // The counters start again, so a hint for the new question works.
+    rig.engine.ShowHint();
+    QCOMPARE(rig.view.visibleTiles(), 12);
+}
+
+void QuizEngineTest::answersAreJudgedWithExactTexts_data()
+{
+    using Log = std::vector<std::string>;
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<Log>("expected");
+    const Log right{"smiley shown", "message: " + wellDone, "Right:   1",
+                    "LabelA 4", "LabelB 4", "answer: ", "smiley hidden"};
+    const Log wrong{"smiley hidden", "message: " + sorry, "Wrong:   1"};
+    Log notNumber{"message: " + notANumber, "answer: 0"};
+    notNumber.insert(notNumber.end(), wrong.begin(), wrong.end());
+
+    QTest::newRow("right") << "12" << right;
+    QTest::newRow("right with blanks") << " 12 " << right;
+    QTest::newRow("right as 12.0") << "12.0" << right;
+    QTest::newRow("right as 1.2E1") << "1.2E1" << right;
+    QTest::newRow("wrong") << "13" << wrong;
+    QTest::newRow("wrong by a fraction") << "12.5" << wrong;
+    QTest::newRow("abc") << "abc" << notNumber;
+    QTest::newRow("empty") << "" << notNumber;
+}
+
+void QuizEngineTest::answersAreJudgedWithExactTexts()
+{
+    using Log = std::vector<std::string>;
+    QFETCH(QString, entry);
+    QFETCH(Log, expected);
+    Rig rig;
+    rig.startOn(3, 4);
+    rig.answer(entry.toStdString());
+
+    QCOMPARE(rig.view.log.at(0), std::string("Time so far:   0  seconds"));
+    QCOMPARE(rig.view.log.at(1), std::string("Number of Questions:   1"));
+    QCOMPARE(tail(rig.view.log, 2), expected);
+}
+
+void QuizEngineTest::countersChangeOnlyAfterTheMessageIsDismissed()
+{
+    Rig rig;
+    rig.startOn(3, 4);
+    std::vector<std::string> seen;
+    rig.view.onMessage = [&] {
+        seen.push_back(std::to_string(rig.state.rightCount()) + " "
+                       + std::to_string(rig.state.wrongCount()) + " "
+                       + (rig.view.rightTileVisible ? "smiley" : "no smiley") + " "
+                       + rig.view.multiplier);
+    };
+    rig.answer("13");
+    rig.answer("12");
+    QCOMPARE(seen, (std::vector<std::string>{"0 0 no smiley 3", "0 1 smiley 3"}));
+    QCOMPARE(rig.state.rightCount(), int16_t(1));
+    QCOMPARE(rig.view.multiplier, std::string("4"));
+}
+
+void QuizEngineTest::wrongAnswerTwiceKeepsTheQuestion()
+{
+    Rig rig;
+    rig.startOn(3, 4);
+    rig.engine.ShowHint();
+    rig.answer("13");
+    rig.answer("13");
+    QCOMPARE(rig.view.score[ScoreLabel::Wrong], std::string("Wrong:   2"));
+    QCOMPARE(rig.view.messages, (std::vector<std::string>{sorry, sorry}));
+    QCOMPARE(rig.view.answer, std::string("13"));
+    QCOMPARE(rig.view.multiplier, std::string("3"));
+    QCOMPARE(rig.view.visibleTiles(), 12);
+    QCOMPARE(rig.state.questionNumber(), int16_t(2));
+    QVERIFY(rig.view.score.count(ScoreLabel::Right) == 0);
+}
+
+void QuizEngineTest::questionNumberCountsDrawsAfterTheStartUpDraw()
+{
+    Rig rig;
+    rig.startOn(3, 4);
+    const auto shown = [&] { return rig.view.score[ScoreLabel::QuestionNumber]; };
+    rig.answer("13");
+    QCOMPARE(shown(), std::string("Number of Questions:   1"));
+    rig.answer("12");
+    QCOMPARE(shown(), std::string("Number of Questions:   1"));
+    rig.answer("1");
+    QCOMPARE(shown(), std::string("Number of Questions:   2"));
+    rig.engine.NextQuestion(); // a start button draws again
+    rig.answer("1");
+    QCOMPARE(shown(), std::string("Number of Questions:   3"));
+}
+
+void QuizEngineTest::timeLabelShowsWholeElapsedSeconds_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("answered");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("rounded start, floored time") << 100.6 << 130.2 << 29;
+    QTest::newRow("half rounds to even") << 100.5 << 130.2 << 30;
+    QTest::newRow("at once") << 100.2 << 100.2 << 0;
+    QTest::newRow("start rounded ahead of now") << 100.6 << 100.7 << 0;
+    QTest::newRow("across midnight") << 86390.2 << 15.7 << 25;
+    QTest::newRow("start rounded to midnight") << 86399.6 << 86399.8 << 0;
+    QTest::newRow("start rounded to midnight, after it") << 86399.6 << 3.4 << 3;
+}
+
+void QuizEngineTest::timeLabelShowsWholeElapsedSeconds()
+{
+    QFETCH(double, start);
+    QFETCH(double, answered);
+    QFETCH(int, seconds);
+    Rig rig;
+    rig.clock.now = start;
+    rig.startOn(3, 4);
+    rig.clock.now = answered;
+    rig.answer("13");
+    QCOMPARE(QString::fromStdString(rig.view.score[ScoreLabel::Time]),
+             QString("Time so far:   %1  seconds").arg(seconds));
+}
+
+void QuizEngineTest::countersStayAtTheLargest16BitValue()
+{
+    // A run that goes on and on never wraps a counter round to negative numbers.
+    Rig rig;
+    rig.startOn(1, 1);
+    rig.state.TopLimit = 1;
+    for (int i = 0; i < 33000; ++i) {
+        rig.answer(rig.view.multiplier);
+        rig.answer("0");
+        rig.engine.ShowHint();
+    }
+    QCOMPARE(rig.state.rightCount(), int16_t(32767));
+    QCOMPARE(rig.state.wrongCount(), int16_t(32767));
+    QCOMPARE(rig.state.questionNumber(), int16_t(32767));
+    QCOMPARE(rig.view.score[ScoreLabel::Right], std::string("Right:   32767"));
+    QCOMPARE(rig.view.score[ScoreLabel::QuestionNumber], std::string("Number of Questions:   32766"));
+    QVERIFY(rig.state.historyPosition() > 12 && rig.state.historyPosition() <= 1001);
+
+    // Hints asked again and again for one question show its tiles once and nothing more.
+    rig.answer(rig.view.multiplier);
+    for (int i = 0; i < 3000; ++i)
+        rig.engine.ShowHint();
+    QCOMPARE(rig.state.hintRow(), int16_t(32767));
+    QCOMPARE(rig.view.visibleTiles(), int(rig.state.A));
+}
+
+QTEST_APPLESS_MAIN(QuizEngineTest)
+#include "tst_quizengine.moc"
