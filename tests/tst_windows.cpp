@@ -1,0 +1,542 @@
+#include "frmabout.h"
+#include "options.h"
+#include "windowdriver.h"
+#include "zorvik.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+const QString wellDone = QStringLiteral(" Well done! Press ENTER for the next question");
+const QString sorry = QStringLiteral(" Sorry, press ENTER to try again");
+const QString notANumber = QStringLiteral("Please enter a number as your answer!");
+const QString quizRefusal = QStringLiteral("Sorry you cannot change settings during a quiz!");
+
+} // namespace
+
+class WindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpShowsTheSettingsWindowAloneWithItsDefaults();
+    void practiceJudgesRightWrongAndNonNumbersWithExactTexts();
+    void enterIsConsumedAndTheKeypadEnterWorksToo();
+    void hintOnRequestDrawsTheProductAndReturnsTheFocus();
+    void alwaysOnHintsComeWithEveryQuestion();
+    void settingsChoicesDecideTheQuestions_data();
+    void settingsChoicesDecideTheQuestions();
+    void settingsChangedBesideTheMainWindowApplyFromTheNextDraw();
+    void settingsWorkFromTheKeyboard();
+    void startingAgainRestartsTimeButKeepsTheScore();
+    void quizLocksTheSettingsForTheRestOfTheRun();
+    void aboutRoundTripLeavesThePracticeUnchanged();
+    void programEnds_data();
+    void programEnds();
+    void closingAboutOnlyClosesIt();
+
+private:
+    template<typename T>
+    T *mainChild(const QString &name) const
+    {
+        T *child = main_->findChild<T *>(name);
+        if (!child)
+            qFatal("no control %s", qPrintable(name));
+        return child;
+    }
+    Options *options() const;
+    template<typename T>
+    T *optionsChild(const QString &name) const
+    {
+        T *child = options()->findChild<T *>(name);
+        if (!child)
+            qFatal("no control %s", qPrintable(name));
+        return child;
+    }
+    frmAbout *about() const { return main_->findChild<frmAbout *>(); }
+    QLineEdit *txtC() const { return mainChild<QLineEdit>("txtC"); }
+    QString caption(const QString &name) const { return mainChild<QLabel>(name)->text(); }
+    QLabel *tile(int row, int column) const
+    {
+        return mainChild<QLabel>(QStringLiteral("imgHint%1(%2)").arg(row).arg(column));
+    }
+    int product() const { return caption("LabelA").toInt() * caption("LabelB").toInt(); }
+    void clickOption(const QString &name);
+    void start(const QString &button);
+    void answer(const QString &entry);
+    void answerRight() { answer(QString::number(product())); }
+    void chooseMenuItem(const QString &menu, const QString &item);
+    void verifyGridShows(int rows, int columns);
+
+    std::unique_ptr<Zorvik> main_;
+    std::unique_ptr<MessageAnswerer> messages_;
+};
+
+void WindowsTest::init()
+{
+    messages_ = std::make_unique<MessageAnswerer>();
+    main_ = std::make_unique<Zorvik>();
+}
+
+void WindowsTest::cleanup()
+{
+    main_.reset();
+    messages_.reset();
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+Options *WindowsTest::options() const
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *options = qobject_cast<Options *>(window))
+            return options;
+    qFatal("no settings window");
+}
+
+void WindowsTest::clickOption(const QString &name)
+{
+    QTest::mouseClick(optionsChild<QRadioButton>(name), Qt::LeftButton);
+}
+
+void WindowsTest::start(const QString &button)
+{
+    QTest::mouseClick(optionsChild<QPushButton>(button), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+}
+
+void WindowsTest::answer(const QString &entry)
+{
+    txtC()->clear();
+    QTest::keyClicks(txtC(), entry);
+    QTest::keyClick(txtC(), Qt::Key_Return);
+    // Every message box hands the keyboard back to the answer box.
+    QTRY_COMPARE(QApplication::focusWidget(), txtC());
+}
+
+void WindowsTest::chooseMenuItem(const QString &menuTitle, const QString &itemText)
+{
+    // A user's clicks: the title in the menu bar, then the item in the menu that opens.
+    QMenuBar *bar = main_->menuBar();
+    QAction *menuAction = nullptr;
+    for (QAction *action : bar->actions())
+        if (action->text() == menuTitle)
+            menuAction = action;
+    QVERIFY2(menuAction, qPrintable(menuTitle));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
+    QMenu *menu = menuAction->menu();
+    QTRY_VERIFY(menu->isVisible());
+    QAction *item = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == itemText)
+            item = action;
+    QVERIFY2(item, qPrintable(itemText));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+void WindowsTest::verifyGridShows(int rows, int columns)
+{
+    for (int row = 1; row <= 12; ++row)
+        for (int column = 0; column <= 12; ++column)
+            QVERIFY2(tile(row, column)->isVisible()
+                             == (row <= rows && column >= 1 && column <= columns),
+                     qPrintable(QStringLiteral("tile %1, %2").arg(row).arg(column)));
+}
+
+void WindowsTest::startUpShowsTheSettingsWindowAloneWithItsDefaults()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(options()));
+    QVERIFY(options()->isVisible());
+    QVERIFY(!main_->isVisible());
+    QVERIFY(!about());
+    QCOMPARE(options()->windowTitle(), QStringLiteral("Options"));
+    QCOMPARE(main_->windowTitle(), QStringLiteral("Zorvik 2001"));
+    QCOMPARE(options()->size(), QSize(591, 408));
+    QCOMPARE(main_->centralWidget()->size(), QSize(608, 507));
+
+    QVERIFY(optionsChild<QRadioButton>("rdoQtypeRand")->isChecked());
+    QVERIFY(optionsChild<QRadioButton>("optHintButton")->isChecked());
+    QVERIFY(optionsChild<QRadioButton>("Option2(10)")->isChecked());
+    const QuizState &state = main_->state();
+    QCOMPARE(state.TopLimit, int16_t(12));
+    QCOMPARE(state.RandomQuestions, int16_t(1));
+    QCOMPARE(state.ShowHints, std::string("showbutton"));
+    QCOMPARE(state.Questiontype, std::string("range"));
+
+    // The start-up draw is made while the main window is still hidden.
+    QCOMPARE(state.questionNumber(), int16_t(1));
+    QCOMPARE(state.historyPosition(), int16_t(13));
+    QVERIFY(state.A >= 1 && state.A <= 12 && state.B >= 1 && state.B <= 12);
+    QCOMPARE(caption("LabelA"), QString::number(state.A));
+    for (const char *score : {"Lblright", "Lblwrong", "lbltime", "lblquestionnum"})
+        QCOMPARE(caption(score), QString());
+    QVERIFY(mainChild<QLabel>("imgright")->isHidden());
+}
+
+void WindowsTest::practiceJudgesRightWrongAndNonNumbersWithExactTexts()
+{
+    start("cmdstart");
+    QVERIFY(main_->isVisible());
+    QVERIFY(!options()->isVisible());
+    QCOMPARE(main_->size(), QSize(608, 507 + main_->menuBar()->height()));
+    QCOMPARE(QApplication::focusWidget(), txtC());
+    const QString question = caption("LabelA") + " X " + caption("LabelB");
+
+    answer(QString::number(product() + 1));
+    QCOMPARE(messages_->texts(), QStringList{sorry});
+    QCOMPARE(caption("Lblwrong"), QStringLiteral("Wrong:   1"));
+    QCOMPARE(caption("lblquestionnum"), QStringLiteral("Number of Questions:   1"));
+    QVERIFY(caption("lbltime").startsWith(QStringLiteral("Time so far:   ")));
+    QVERIFY(caption("lbltime").endsWith(QStringLiteral("  seconds")));
+    QCOMPARE(txtC()->text(), QString::number(product() + 1));
+    QTRY_COMPARE(QApplication::focusWidget(), txtC());
+
+    messages_->clear();
+    answer(QStringLiteral("abc"));
+    QCOMPARE(messages_->texts(), (QStringList{notANumber, sorry}));
+    QCOMPARE(txtC()->text(), QStringLiteral("0"));
+    QCOMPARE(caption("Lblwrong"), QStringLiteral("Wrong:   2"));
+    QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), question);
+
+    messages_->clear();
+    bool smileyWhileOpen = false;
+    messages_->whileOpen = [&] { smileyWhileOpen = mainChild<QLabel>("imgright")->isVisible(); };
+    answerRight();
+    QCOMPARE(messages_->texts(), QStringList{wellDone});
+    QVERIFY(smileyWhileOpen);
+    QVERIFY(!mainChild<QLabel>("imgright")->isVisible());
+    QCOMPARE(caption("Lblright"), QStringLiteral("Right:   1"));
+    QCOMPARE(txtC()->text(), QString());
+    QCOMPARE(main_->state().questionNumber(), int16_t(3));
+    QTRY_COMPARE(QApplication::focusWidget(), txtC());
+
+    for (const MessageAnswerer::Seen &box : messages_->seen()) {
+        QCOMPARE(box.title, QStringLiteral("Zorvik"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, 1);
+    }
+}
+
+void WindowsTest::enterIsConsumedAndTheKeypadEnterWorksToo()
+{
+    start("cmdstart");
+    QTest::keyClick(txtC(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(messages_->texts(), (QStringList{notANumber, sorry}));
+    QCOMPARE(txtC()->text(), QStringLiteral("0"));
+
+    messages_->clear();
+    txtC()->clear();
+    QTest::keyClicks(txtC(), QString::number(product()));
+    QTest::keyClick(txtC(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(messages_->texts(), QStringList{wellDone});
+    QCOMPARE(caption("Lblright"), QStringLiteral("Right:   1"));
+}
+
+void WindowsTest::hintOnRequestDrawsTheProductAndReturnsTheFocus()
+{
+    // In order on the 4's: 1 X 4, 2 X 4, then 3 X 4.
+    clickOption("rdoQtypeOrder");
+    clickOption("Option1(3)");
+    start("cmdstart");
+    QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), QStringLiteral("1 X 4"));
+    answerRight();
+    answerRight();
+    QCOMPARE(caption("LabelA"), QStringLiteral("3"));
+    auto *cmdHint = mainChild<QPushButton>("cmdHint");
+    QVERIFY(cmdHint->isVisible());
+    verifyGridShows(0, 0);
+
+    QTest::mouseClick(cmdHint, Qt::LeftButton);
+    verifyGridShows(3, 4);
+    QCOMPARE(caption("lblhint(1)"), QStringLiteral("4"));
+    QCOMPARE(caption("lblhint(2)"), QStringLiteral("8"));
+    QCOMPARE(caption("lblhint(3)"), QStringLiteral("12"));
+    QCOMPARE(tile(3, 4)->geometry(), QRect(200 + 24 * 4, 128 + 24 * 2, 24, 22));
+    QCOMPARE(QApplication::focusWidget(), txtC());
+
+    // From the keyboard: Tab to the button, Space; nothing new shows for the same question.
+    QTest::keyClick(txtC(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), cmdHint);
+    QTest::keyClick(cmdHint, Qt::Key_Space);
+    verifyGridShows(3, 4);
+    QCOMPARE(QApplication::focusWidget(), txtC());
+
+    answer(QStringLiteral("13"));
+    verifyGridShows(3, 4);
+    answerRight();
+    verifyGridShows(0, 0);
+    QCOMPARE(caption("lblhint(1)"), QString());
+}
+
+void WindowsTest::alwaysOnHintsComeWithEveryQuestion()
+{
+    clickOption("optAlwaysHints");
+    start("cmdstart");
+    for (int question = 0; question < 3; ++question) {
+        QVERIFY(!mainChild<QPushButton>("cmdHint")->isVisible());
+        verifyGridShows(caption("LabelA").toInt(), caption("LabelB").toInt());
+        QCOMPARE(caption("lblhint(1)"), caption("LabelB"));
+        QTRY_COMPARE(QApplication::focusWidget(), txtC());
+        answerRight();
+    }
+}
+
+void WindowsTest::settingsChoicesDecideTheQuestions_data()
+{
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("5's at random") << QStringList{"Option1(4)"} << "5's";
+    QTest::newRow("7's in order") << QStringList{"rdoQtypeOrder", "Option1(6)"} << "7's in order";
+    QTest::newRow("1's to 3's") << QStringList{"Option2(1)"} << "1's to 3's";
+    QTest::newRow("never show hints") << QStringList{"optNoHints"} << "no hints";
+}
+
+void WindowsTest::settingsChoicesDecideTheQuestions()
+{
+    QFETCH(QStringList, choices);
+    QFETCH(QString, rule);
+    for (const QString &choice : choices)
+        clickOption(choice);
+    start("cmdstart");
+
+    std::set<int> multipliers;
+    int previousTable = 0;
+    for (int question = 0; question < 26; ++question) {
+        const int a = caption("LabelA").toInt();
+        const int b = caption("LabelB").toInt();
+        multipliers.insert(a);
+        QVERIFY(a >= 1 && a <= 12);
+        if (rule == "5's") {
+            QCOMPARE(b, 5);
+        } else if (rule == "7's in order") {
+            QCOMPARE(b, 7);
+            QCOMPARE(a, question % 12 + 1);
+        } else if (rule == "1's to 3's") {
+            QVERIFY(b >= 1 && b <= 3);
+            QVERIFY(b != previousTable);
+        } else {
+            QVERIFY(!mainChild<QPushButton>("cmdHint")->isVisible());
+        }
+        previousTable = b;
+        answerRight();
+    }
+    QCOMPARE(multipliers.size(), std::size_t(12));
+    QCOMPARE(caption("Lblright"), QStringLiteral("Right:   26"));
+}
+
+void WindowsTest::settingsChangedBesideTheMainWindowApplyFromTheNextDraw()
+{
+    start("cmdstart");
+    chooseMenuItem("Settings", "Options mode");
+    QTRY_VERIFY(options()->isVisible());
+    QVERIFY(main_->isVisible());
+    const QString question = caption("LabelA") + " X " + caption("LabelB");
+
+    clickOption("optAlwaysHints");
+    clickOption("Option1(4)");
+    // The question on screen keeps its look until it is answered.
+    QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), question);
+    verifyGridShows(0, 0);
+
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    answerRight();
+    QCOMPARE(caption("LabelB"), QStringLiteral("5"));
+    QVERIFY(!mainChild<QPushButton>("cmdHint")->isVisible());
+    verifyGridShows(caption("LabelA").toInt(), 5);
+}
+
+void WindowsTest::settingsWorkFromTheKeyboard()
+{
+    // Tab goes from group to group, reaching each at its selected option; the arrow keys move
+    // within a group and choose as a click does.
+    QVERIFY(QTest::qWaitForWindowActive(options()));
+    const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    QCOMPARE(focused(), QStringLiteral("rdoQtypeRand"));
+    const QStringList tabOrder{"optHintButton", "cmdstart", "cmdquiz", "Option2(10)",
+                               "rdoQtypeRand"};
+    for (const QString &next : tabOrder) {
+        tab();
+        QCOMPARE(focused(), next);
+    }
+
+    press(Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("rdoQtypeOrder"));
+    QVERIFY(optionsChild<QRadioButton>("rdoQtypeOrder")->isChecked());
+    QCOMPARE(main_->state().RandomQuestions, int16_t(0));
+    QCOMPARE(main_->state().B, int16_t(1));
+
+    tab();
+    QCOMPARE(focused(), QStringLiteral("optHintButton"));
+    press(Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("optNoHints"));
+    QCOMPARE(main_->state().ShowHints, std::string("no"));
+
+    tab();
+    tab();
+    tab();
+    QCOMPARE(focused(), QStringLiteral("Option2(10)"));
+    press(Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("Option2(9)"));
+    QCOMPARE(main_->state().TopLimit, int16_t(11));
+    press(Qt::Key_Left);
+    QCOMPARE(focused(), QStringLiteral("Option1(9)"));
+    QVERIFY(!optionsChild<QRadioButton>("Option2(9)")->isChecked());
+    QCOMPARE(main_->state().TopLimit, int16_t(10));
+    QCOMPARE(main_->state().Questiontype, std::string("single"));
+
+    // Back to "Start Practice" and press it with the space bar.
+    tab();
+    tab();
+    tab();
+    QCOMPARE(focused(), QStringLiteral("cmdstart"));
+    press(Qt::Key_Space);
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), QStringLiteral("1 X 10"));
+    QVERIFY(!mainChild<QPushButton>("cmdHint")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), txtC());
+}
+
+void WindowsTest::startingAgainRestartsTimeButKeepsTheScore()
+{
+    start("cmdstart");
+    answer(QStringLiteral("0"));
+    answerRight();
+    chooseMenuItem("Settings", "Options mode");
+    QTRY_VERIFY(options()->isVisible());
+    start("cmdstart");
+    QVERIFY(!options()->isVisible());
+    answer(QStringLiteral("0"));
+    QCOMPARE(caption("lblquestionnum"), QStringLiteral("Number of Questions:   3"));
+    QCOMPARE(caption("Lblright"), QStringLiteral("Right:   1"));
+    QCOMPARE(caption("Lblwrong"), QStringLiteral("Wrong:   2"));
+}
+
+void WindowsTest::quizLocksTheSettingsForTheRestOfTheRun()
+{
+    start("cmdquiz");
+    QCOMPARE(main_->state().quiz, int16_t(1));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        chooseMenuItem("Settings", "Options mode");
+        QTRY_COMPARE(messages_->texts().size(), attempt + 1);
+        QVERIFY(!options()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), txtC());
+    }
+    QCOMPARE(messages_->texts(), (QStringList{quizRefusal, quizRefusal}));
+
+    // Answering goes on as in practice.
+    messages_->clear();
+    answerRight();
+    QCOMPARE(messages_->texts(), QStringList{wellDone});
+}
+
+void WindowsTest::aboutRoundTripLeavesThePracticeUnchanged()
+{
+    start("cmdstart");
+    answer(QStringLiteral("0"));
+    txtC()->clear();
+    QTest::keyClicks(txtC(), QStringLiteral("42"));
+    const QString question = caption("LabelA") + " X " + caption("LabelB");
+
+    chooseMenuItem("&Help", "About ");
+    QTRY_VERIFY(about() && about()->isVisible());
+    QCOMPARE(about()->windowTitle(), QStringLiteral("About "));
+    QCOMPARE(about()->geometry(), QRect(156, 129, 400, 262));
+    QCOMPARE(about()->findChild<QLabel *>("Label1")->text(),
+             QStringLiteral("Zorvik 2000 Version 1.0"));
+
+    QVERIFY(QTest::qWaitForWindowActive(about()));
+    QTest::keyClick(about()->findChild<QPushButton *>("OK"), Qt::Key_Return);
+    QVERIFY(!about()->isVisible());
+    QVERIFY(main_->isVisible());
+    QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), question);
+    QCOMPARE(txtC()->text(), QStringLiteral("42"));
+    QCOMPARE(caption("Lblwrong"), QStringLiteral("Wrong:   1"));
+    QCOMPARE(main_->state().questionNumber(), int16_t(2));
+
+    // There is one About window, opened again as it was.
+    frmAbout *first = about();
+    chooseMenuItem("&Help", "About ");
+    QTRY_VERIFY(first->isVisible());
+    QCOMPARE(main_->findChildren<frmAbout *>().size(), 1);
+}
+
+void WindowsTest::programEnds_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit from the File menu by keyboard") << "exit";
+    QTest::newRow("closing the main window") << "close main";
+    QTest::newRow("closing the settings window at start") << "close settings";
+    QTest::newRow("closing the settings window beside the main window") << "close settings later";
+    QTest::newRow("Exit while About is open") << "exit with about";
+}
+
+void WindowsTest::programEnds()
+{
+    QFETCH(QString, how);
+    if (how != "close settings")
+        start("cmdstart");
+    if (how == "close settings later") {
+        chooseMenuItem("Settings", "Options mode");
+        QTRY_VERIFY(options()->isVisible());
+    }
+    if (how == "exit with about") {
+        chooseMenuItem("&Help", "About ");
+        QTRY_VERIFY(about() && about()->isVisible());
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    }
+
+    QTimer::singleShot(0, this, [&] {
+        if (how.startsWith("exit")) {
+            QTest::keyClick(main_.get(), Qt::Key_F, Qt::AltModifier);
+            QTRY_VERIFY(main_->findChild<QMenu *>("mnuFile")->isVisible());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        } else if (how == "close main") {
+            main_->close();
+        } else {
+            options()->close();
+        }
+    });
+    // Should the program not end, this ends the loop with another code.
+    QTimer::singleShot(10000, this, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+
+    QVERIFY(!main_->isVisible());
+    QVERIFY(!options()->isVisible());
+    QVERIFY(!about() || !about()->isVisible());
+}
+
+void WindowsTest::closingAboutOnlyClosesIt()
+{
+    start("cmdstart");
+    chooseMenuItem("&Help", "About ");
+    QTRY_VERIFY(about() && about()->isVisible());
+
+    QTimer::singleShot(0, this, [this] { about()->close(); });
+    // The loop is ended with 7 unless closing About ended the program first.
+    QTimer::singleShot(50, this, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QApplication::exec(), 7);
+    QVERIFY(!about()->isVisible());
+    QVERIFY(main_->isVisible());
+
+    chooseMenuItem("&Help", "About ");
+    QTRY_VERIFY(about()->isVisible());
+}
+
+QTEST_MAIN(WindowsTest)
+#include "tst_windows.moc"

@@ -1,0 +1,59 @@
+#include "frmabout.h"
+
+#include "look.h"
+#include "present.h"
+#include "zorvik.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// One stroke of the etched separator.
+void addLine(QWidget *parent, int index, const QRect &geometry, const QColor &colour)
+{
+    auto *line = new QWidget(parent);
+    line->setObjectName(Look::arrayName(QStringLiteral("Line1"), index));
+    line->setGeometry(geometry);
+    Look::paintBackground(line, colour);
+}
+
+} // namespace
+
+frmAbout::frmAbout(Zorvik &main) : QDialog(&main), main_(main)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About "));
+    setWindowIcon(Look::lightBulbIcon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(Look::smallFont());
+    setGeometry(156, 129, 400, 262);
+    setFixedSize(400, 262);
+
+    auto *Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(8, 16, 32, 32);
+    Image1->setPixmap(QPixmap(Look::smileyIcon()));
+
+    auto *Label1 = new QLabel(QStringLiteral("Zorvik 2000 Version 1.0"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(56, 24, 313, 17);
+
+    // The white stroke lies under the grey one and shows below it.
+    addLine(this, 0, {16, 192, 371, 2}, Qt::white);
+    addLine(this, 1, {24, 192, 353, 1}, QColor(0x80, 0x80, 0x80));
+
+    auto *OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setGeometry(272, 216, 113, 33);
+    OK->setDefault(true);
+    connect(OK, &QPushButton::clicked, this, &frmAbout::ok);
+}
+
+void frmAbout::ok()
+{
+    hide();
+    present(&main_);
+}

@@ -1,0 +1,58 @@
+#include "look.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+QFont font(const QStringList &families, int pixelSize, bool bold)
+{
+    QFont result;
+    result.setFamilies(families);
+    result.setPixelSize(pixelSize);
+    result.setBold(bold);
+    return result;
+}
+
+const QStringList fixedPitch{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
+const QStringList proportional{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
+
+} // namespace
+
+namespace Look {
+
+QFont questionFont() { return font(fixedPitch, 32, true); }
+QFont hintFont() { return font(fixedPitch, 19, true); }
+QFont smallFont() { return font(proportional, 11, false); }
+QFont scoreFont() { return font(proportional, 13, false); }
+
+void paintBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QColor inactiveBorderColour() { return QColor(212, 208, 200); }
+QColor buttonFaceColour() { return QApplication::palette().color(QPalette::Button); }
+
+QString heartTile() { return QStringLiteral(":/pictures/heart.xpm"); }
+QString smileyTile() { return QStringLiteral(":/pictures/smiley.xpm"); }
+QString smileyIcon() { return QStringLiteral(":/pictures/smileyicon.xpm"); }
+
+QIcon lightBulbIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pictures/lightbulb16.xpm"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/pictures/lightbulb32.xpm"), QSize(32, 32));
+    return icon;
+}
+
+QString arrayName(const QString &name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+} // namespace Look

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+// The program's fonts, colours and pictures, shared by the three windows.
+namespace Look {
+
+// Sizes are in pixels, as every position is: the point sizes the windows were laid out for, at
+// 96 dots per inch. Each face names a metric-compatible free font to fall back on.
+QFont questionFont(); // "Courier New" 24 point bold
+QFont hintFont();     // "Courier New" 14.25 point bold
+QFont smallFont();    // "MS Sans Serif" 8.25 point, also the dialog font
+QFont scoreFont();    // "MS Sans Serif" 9.75 point
+
+// Gives a widget an opaque background of the given colour.
+void paintBackground(QWidget *widget, const QColor &colour);
+// The classic light grey of inactive window borders.
+QColor inactiveBorderColour();
+QColor buttonFaceColour();
+
+QString heartTile();
+QString smileyTile();
+QString smileyIcon();
+QIcon lightBulbIcon();
+
+// Control arrays are named as a form names them: the array's name, then the index in brackets.
+QString arrayName(const QString &name, int index);
+
+} // namespace Look
