@@ -3,7 +3,7 @@
 #include "windowdriver.h"
 #include "zorvik.h"
 
-#include <QGroupBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -33,7 +33,7 @@ private slots:
 
     void startUpShowsTheSettingsWindowAloneWithItsDefaults();
     void practiceJudgesRightWrongAndNonNumbersWithExactTexts();
-    void enterIsConsumedAndTheKeypadEnterWorksToo();
+    void answerBoxTakesAnyEntryAndBothEnterKeys();
     void hintOnRequestDrawsTheProductAndReturnsTheFocus();
     void alwaysOnHintsComeWithEveryQuestion();
     void settingsChoicesDecideTheQuestions_data();
@@ -229,9 +229,19 @@ void WindowsTest::practiceJudgesRightWrongAndNonNumbersWithExactTexts()
     }
 }
 
-void WindowsTest::enterIsConsumedAndTheKeypadEnterWorksToo()
+void WindowsTest::answerBoxTakesAnyEntryAndBothEnterKeys()
 {
     start("cmdstart");
+    // A pasted megabyte of digits is kept whole and simply judged wrong.
+    const QString megabyte(1 << 20, QLatin1Char('9'));
+    QApplication::clipboard()->setText(megabyte);
+    QTest::keyClick(txtC(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(txtC(), Qt::Key_Return);
+    QCOMPARE(messages_->texts(), QStringList{sorry});
+    QCOMPARE(txtC()->text(), megabyte);
+
+    messages_->clear();
+    txtC()->clear();
     QTest::keyClick(txtC(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(messages_->texts(), (QStringList{notANumber, sorry}));
     QCOMPARE(txtC()->text(), QStringLiteral("0"));

@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry,
@@ -94,6 +96,7 @@ void Zorvik::createQuestionRow(QWidget *client)
     txtC->setObjectName(QStringLiteral("txtC"));
     txtC->setGeometry(344, 13, 100, 53);
     txtC->setFrame(false);
+    txtC->setMaxLength(std::numeric_limits<int>::max()); // the answer box has no length limit
     txtC->setFont(question);
     txtC->setAccessibleName(QStringLiteral("Answer"));
     txtC->installEventFilter(this);
@@ -296,6 +299,7 @@ void Zorvik::showMessage(const std::string &text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zorvik"), fromEngine(text),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setIcon({});
     box.exec();
     // Not every window system hands the keyboard back to the window under a closed box; the
     // next answer must be typed without touching the mouse.
