@@ -14,16 +14,18 @@ const std::string wellDone = " Well done! Press ENTER for the next question";
 const std::string sorry = " Sorry, press ENTER to try again";
 const std::string notANumber = "Please enter a number as your answer!";
 
-// One quiz on a fake screen, with the defaults the settings window applies.
-struct Rig
+// One quiz on a fake screen, with the defaults the settings window applies; its random
+// numbers are scripted, or come from the program's own generator.
+template<typename Random>
+struct BasicRig
 {
     QuizState state;
     FakeView view;
     SetClock clock;
-    ScriptedRandom random;
+    Random random;
     QuizEngine engine{state, view, clock, random};
 
-    Rig()
+    BasicRig()
     {
         state.TopLimit = 12;
         state.RandomQuestions = 1;
@@ -53,6 +55,9 @@ struct Rig
         engine.CheckAnswer();
     }
 };
+
+using Rig = BasicRig<ScriptedRandom>;
+using GeneratorRig = BasicRig<StandardRandomSource>;
 
 std::vector<std::string> tail(const std::vector<std::string> &log, std::size_t from)
 {
@@ -208,23 +213,18 @@ void QuizEngineTest::rangeTablesRejectZeroTooHighAndTheLastTable()
 
 void QuizEngineTest::rangeOfTwoAlternates()
 {
-    // "1's to 2's" with the real generator: 1, 2, 1, 2, ... from the first value on.
-    QuizState state;
-    FakeView view;
-    SetClock clock;
-    StandardRandomSource random;
-    QuizEngine engine(state, view, clock, random);
-    state.Questiontype = "range";
-    state.TopLimit = 2;
-    state.RandomQuestions = 0;
-    engine.NextQuestion();
-    int16_t previous = state.B;
+    // "1's to 2's": 1, 2, 1, 2, ... from the first value on.
+    GeneratorRig rig;
+    rig.state.TopLimit = 2;
+    rig.state.RandomQuestions = 0;
+    rig.engine.NextQuestion();
+    int16_t previous = rig.state.B;
     QVERIFY(previous == 1 || previous == 2);
     for (int draw = 0; draw < 200; ++draw) {
-        clock.now += 0.7;
-        engine.NextQuestion();
-        QCOMPARE(state.B, int16_t(3 - previous));
-        previous = state.B;
+        rig.clock.now += 0.7;
+        rig.engine.NextQuestion();
+        QCOMPARE(rig.state.B, int16_t(3 - previous));
+        previous = rig.state.B;
     }
 }
 
@@ -240,22 +240,14 @@ void QuizEngineTest::randomMultipliersRepeatAsATwelveCycle()
     // Each random multiplier avoids the eleven before it, so the first twelve are different
     // and every later one repeats the one twelve draws earlier, for as long as the run goes.
     QFETCH(int, draws);
-    QuizState state;
-    FakeView view;
-    SetClock clock;
-    StandardRandomSource random;
-    QuizEngine engine(state, view, clock, random);
-    state.Questiontype = "range";
-    state.TopLimit = 12;
-    state.RandomQuestions = 1;
-
+    GeneratorRig rig;
     std::vector<int16_t> multipliers;
     for (int draw = 0; draw < draws; ++draw) {
-        clock.now = 1000 + draw * 1.3;
-        engine.NextQuestion();
-        multipliers.push_back(state.A);
-        QVERIFY(state.historyPosition() > 12 && state.historyPosition() <= 1001);
-        QCOMPARE(int(state.questionNumber()), draw + 1);
+        rig.clock.now = 1000 + draw * 1.3;
+        rig.engine.NextQuestion();
+        multipliers.push_back(rig.state.A);
+        QVERIFY(rig.state.historyPosition() > 12 && rig.state.historyPosition() <= 1001);
+        QCOMPARE(int(rig.state.questionNumber()), draw + 1);
     }
     QCOMPARE(std::set<int16_t>(multipliers.begin(), multipliers.begin() + 12).size(), 12u);
     QCOMPARE(*std::min_element(multipliers.begin(), multipliers.end()), int16_t(1));

@@ -1,7 +1,7 @@
 #include "frmabout.h"
 
 #include "look.h"
-#include "present.h"
+#include "windowframe.h"
 #include "zorvik.h"
 
 #include <QLabel>
@@ -22,12 +22,7 @@ void addLine(QWidget *parent, int index, const QRect &geometry, const QColor &co
 
 frmAbout::frmAbout(Zorvik &main) : QDialog(&main), main_(main)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About "));
-    setWindowIcon(Look::lightBulbIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setUpWindowFrame(this, Qt::Dialog, QStringLiteral("frmAbout"), QStringLiteral("About "));
     setFont(Look::smallFont());
     setGeometry(156, 129, 400, 262);
     setFixedSize(400, 262);

@@ -1,7 +1,7 @@
 #include "options.h"
 
 #include "look.h"
-#include "present.h"
+#include "windowframe.h"
 #include "zorvik.h"
 
 #include <QCloseEvent>
@@ -46,12 +46,7 @@ void tabToSelectedOptionOnly(QGroupBox *frame)
 
 Options::Options(Zorvik &main) : main_(main)
 {
-    setObjectName(QStringLiteral("Options"));
-    setWindowTitle(QStringLiteral("Options"));
-    setWindowIcon(Look::lightBulbIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setUpWindowFrame(this, Qt::Window, QStringLiteral("Options"), QStringLiteral("Options"));
     setFixedSize(591, 408);
     setFont(Look::smallFont());
 

@@ -3,7 +3,7 @@
 #include "frmabout.h"
 #include "look.h"
 #include "options.h"
-#include "present.h"
+#include "windowframe.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,12 +56,7 @@ QString fromEngine(const std::string &text)
 
 Zorvik::Zorvik()
 {
-    setObjectName(QStringLiteral("Zorvik"));
-    setWindowTitle(QStringLiteral("Zorvik 2001"));
-    setWindowIcon(Look::lightBulbIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setUpWindowFrame(this, Qt::Window, QStringLiteral("Zorvik"), QStringLiteral("Zorvik 2001"));
 
     auto *client = new QWidget(this);
     client->setFixedSize(608, 507);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <Qt>
+
+class QString;
+class QWidget;
+
+// Names a top-level window and gives it the program's frame: a title, the light bulb icon, a
+// close box and neither a minimize nor a maximize box.
+void setUpWindowFrame(QWidget *window, Qt::WindowType type, const QString &name,
+                      const QString &title);
+
+// Shows a window in front and gives it the keyboard, as opening a window does on a desktop.
+void present(QWidget *window);
