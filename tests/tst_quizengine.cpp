@@ -73,6 +73,7 @@ class QuizEngineTest : public QObject
 private slots:
     void startUpDrawRecordsThePriorQuestionAtTwelve();
     void drawGivesTheWindowAFreshLook();
+    void settingsBeforeTheDefaultsMatchNoLiteral();
     void inOrderMultipliersWrap_data();
     void inOrderMultipliersWrap();
     void singleTableAsksEveryMultiplierInTurn();
@@ -151,6 +152,25 @@ void QuizEngineTest::drawGivesTheWindowAFreshLook()
     rig.random.addTable(8);
     rig.engine.NextQuestion();
     QVERIFY(!rig.view.hintButtonVisible);
+}
+
+void QuizEngineTest::settingsBeforeTheDefaultsMatchNoLiteral()
+{
+    // Empty settings are neither "range" nor any hint mode, and 0 is in-order multipliers.
+    QuizState state;
+    FakeView view;
+    SetClock clock;
+    ScriptedRandom random;
+    QuizEngine engine(state, view, clock, random);
+    QCOMPARE(state.Questiontype, std::string());
+    QCOMPARE(state.ShowHints, std::string());
+    view.hintButtonVisible = true;
+    engine.NextQuestion();
+    QCOMPARE(state.A, int16_t(1));
+    QCOMPARE(state.B, int16_t(0));
+    QVERIFY(view.hintButtonVisible);
+    QCOMPARE(view.visibleTiles(), 0);
+    QCOMPARE(view.focusSteps, 0);
 }
 
 void QuizEngineTest::inOrderMultipliersWrap_data()

@@ -32,6 +32,7 @@ private slots:
     void cleanup();
 
     void startUpShowsTheSettingsWindowAloneWithItsDefaults();
+    void textsFitTheirControls();
     void practiceJudgesRightWrongAndNonNumbersWithExactTexts();
     void answerBoxTakesAnyEntryAndBothEnterKeys();
     void hintOnRequestDrawsTheProductAndReturnsTheFocus();
@@ -185,6 +186,27 @@ void WindowsTest::startUpShowsTheSettingsWindowAloneWithItsDefaults()
     QVERIFY(mainChild<QLabel>("imgright")->isHidden());
 }
 
+void WindowsTest::textsFitTheirControls()
+{
+    // The question needs a fixed-pitch face of Courier New's metrics; the widest texts fit.
+    const QFont question = mainChild<QLabel>("LabelA")->font();
+    QVERIFY2(QStringList({"Courier New", "Liberation Mono"}).contains(QFontInfo(question).family()),
+             qPrintable(QFontInfo(question).family()));
+    const QFontMetrics questionMetrics(question);
+    QVERIFY(questionMetrics.height() <= 53);
+    QVERIFY(questionMetrics.horizontalAdvance("12") <= 67);
+    QVERIFY(questionMetrics.horizontalAdvance("144") <= 100);
+    QVERIFY(QFontMetrics(mainChild<QLabel>("lblhint(3)")->font()).horizontalAdvance("36") <= 25);
+
+    const QFontMetrics score(mainChild<QLabel>("lbltime")->font());
+    for (const QString &text : {QStringLiteral("Number of Questions:   999"),
+                                QStringLiteral("Time so far:   86399  seconds"),
+                                QStringLiteral("Wrong:   32767")}) {
+        const QRect needed = score.boundingRect(QRect(0, 0, 105, 1000), Qt::TextWordWrap, text);
+        QVERIFY2(needed.height() <= 33, qPrintable(text));
+    }
+}
+
 void WindowsTest::practiceJudgesRightWrongAndNonNumbersWithExactTexts()
 {
     start("cmdstart");
@@ -248,7 +270,8 @@ void WindowsTest::answerBoxTakesAnyEntryAndBothEnterKeys()
 
     messages_->clear();
     txtC()->clear();
-    QTest::keyClicks(txtC(), QString::number(product()));
+    // Read the same whatever the locale (one offscreen run has a decimal comma).
+    QTest::keyClicks(txtC(), QString::number(product()) + QStringLiteral(".0"));
     QTest::keyClick(txtC(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(messages_->texts(), QStringList{wellDone});
     QCOMPARE(caption("Lblright"), QStringLiteral("Right:   1"));

@@ -152,6 +152,7 @@ void Zorvik::createHintGrid(QWidget *client)
             QLabel *tile = addLabel(client, Look::arrayName(array, column),
                                     {200 + 24 * column, 128 + 24 * (row - 1), 24, 22});
             tile->setPixmap(heart);
+            tile->setAccessibleName(QStringLiteral("heart"));
             imgHint[row][column] = tile;
         }
     }
