@@ -5,11 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-    export DISPLAY=:99
+    number=99
+    while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do
+        number=$((number + 1))
+    done
+    export DISPLAY=:$number
     Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp &
     xvfb=$!
     trap 'kill "$xvfb"' EXIT
-    sleep 1
+    for _ in $(seq 50); do
+        [[ -e /tmp/.X11-unix/X$number ]] && break
+        sleep 0.1
+    done
     echo "No display: started on the virtual display $DISPLAY."
     echo "Screenshot: import -display $DISPLAY -window root zorvik.png"
 fi
