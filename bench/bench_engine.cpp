@@ -38,8 +38,10 @@ void report(const char *what, int repetitions, const std::function<void()> &work
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < repetitions; ++i)
         work();
-    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%-44s %10.3f us each (%d runs)\n", what, elapsed.count() / repetitions, repetitions);
+    const std::chrono::duration<double, std::micro> elapsed =
+            std::chrono::steady_clock::now() - start;
+    std::printf("%-44s %10.3f us each (%d runs)\n", what, elapsed.count() / repetitions,
+                repetitions);
 }
 
 } // namespace

@@ -505,7 +505,8 @@ void QuizEngineTest::countersStayAtTheLargest16BitValue()
     QCOMPARE(rig.state.wrongCount(), int16_t(32767));
     QCOMPARE(rig.state.questionNumber(), int16_t(32767));
     QCOMPARE(rig.view.score[ScoreLabel::Right], std::string("Right:   32767"));
-    QCOMPARE(rig.view.score[ScoreLabel::QuestionNumber], std::string("Number of Questions:   32766"));
+    QCOMPARE(rig.view.score[ScoreLabel::QuestionNumber],
+             std::string("Number of Questions:   32766"));
     QVERIFY(rig.state.historyPosition() > 12 && rig.state.historyPosition() <= 1001);
 
     // Hints asked again and again for one question show its tiles once and nothing more.

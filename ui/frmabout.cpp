@@ -1,5 +1,6 @@
 #include "frmabout.h"
 
+#include "controls.h"
 #include "look.h"
 #include "windowframe.h"
 #include "zorvik.h"
@@ -27,22 +28,18 @@ frmAbout::frmAbout(Zorvik &main) : QDialog(&main), main_(main)
     setGeometry(156, 129, 400, 262);
     setFixedSize(400, 262);
 
-    auto *Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(8, 16, 32, 32);
+    auto *Image1 = addControl<QLabel>(this, QStringLiteral("Image1"), {8, 16, 32, 32});
     Image1->setPixmap(QPixmap(Look::smileyIcon()));
 
-    auto *Label1 = new QLabel(QStringLiteral("Zorvik 2000 Version 1.0"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(56, 24, 313, 17);
+    addControl<QLabel>(this, QStringLiteral("Label1"), {56, 24, 313, 17},
+                       QStringLiteral("Zorvik 2000 Version 1.0"));
 
     // The white stroke lies under the grey one and shows below it.
     addLine(this, 0, {16, 192, 371, 2}, Qt::white);
     addLine(this, 1, {24, 192, 353, 1}, QColor(0x80, 0x80, 0x80));
 
-    auto *OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setObjectName(QStringLiteral("OK"));
-    OK->setGeometry(272, 216, 113, 33);
+    auto *OK = addControl<QPushButton>(this, QStringLiteral("OK"), {272, 216, 113, 33},
+                                       QStringLiteral("OK"));
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, &frmAbout::ok);
 }

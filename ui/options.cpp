@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "controls.h"
 #include "look.h"
 #include "windowframe.h"
 #include "zorvik.h"
@@ -10,24 +11,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &title,
-                    const QRect &geometry)
-{
-    auto *frame = new QGroupBox(title, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(geometry);
-    return frame;
-}
-
-QRadioButton *addOption(QGroupBox *frame, const QString &name, const QString &caption,
-                        const QRect &geometry)
-{
-    auto *option = new QRadioButton(caption, frame);
-    option->setObjectName(name);
-    option->setGeometry(geometry);
-    return option;
-}
 
 // Tab reaches a group of options at its selected one and the arrow keys move within it, as
 // desktop users expect: only the selected option of a frame takes the focus from Tab.
@@ -59,15 +42,14 @@ Options::Options(Zorvik &main) : main_(main)
 
 void Options::createQuestionTypeFrame()
 {
-    QGroupBox *Frame2 = addFrame(this, QStringLiteral("Frame2"),
-                                 QStringLiteral("Type of Questions"), {24, 32, 265, 105});
-    QRadioButton *rdoQtypeOrder =
-            addOption(Frame2, QStringLiteral("rdoQtypeOrder"),
-                      QStringLiteral("In order:  1  X  2,   2  X  2,  2  X 3  etc."),
-                      {16, 24, 209, 25});
-    QRadioButton *rdoQtypeRand =
-            addOption(Frame2, QStringLiteral("rdoQtypeRand"),
-                      QStringLiteral("Random order: all mixed up"), {16, 56, 177, 25});
+    auto *Frame2 = addControl<QGroupBox>(this, QStringLiteral("Frame2"), {24, 32, 265, 105},
+                                         QStringLiteral("Type of Questions"));
+    auto *rdoQtypeOrder = addControl<QRadioButton>(
+            Frame2, QStringLiteral("rdoQtypeOrder"), {16, 24, 209, 25},
+            QStringLiteral("In order:  1  X  2,   2  X  2,  2  X 3  etc."));
+    auto *rdoQtypeRand = addControl<QRadioButton>(Frame2, QStringLiteral("rdoQtypeRand"),
+                                                  {16, 56, 177, 25},
+                                                  QStringLiteral("Random order: all mixed up"));
     rdoQtypeRand->setChecked(true);
     connect(rdoQtypeOrder, &QRadioButton::clicked, this, &Options::chooseInOrder);
     connect(rdoQtypeRand, &QRadioButton::clicked, this, &Options::chooseRandomOrder);
@@ -76,15 +58,17 @@ void Options::createQuestionTypeFrame()
 
 void Options::createHintsFrame()
 {
-    QGroupBox *Frame3 =
-            addFrame(this, QStringLiteral("Frame3"), QStringLiteral("Hints"), {24, 160, 265, 129});
-    QRadioButton *optAlwaysHints = addOption(Frame3, QStringLiteral("optAlwaysHints"),
-                                             QStringLiteral("Always show hints"), {16, 24, 201, 25});
-    QRadioButton *optNoHints = addOption(Frame3, QStringLiteral("optNoHints"),
-                                         QStringLiteral("Never Show Hints"), {16, 56, 185, 25});
-    QRadioButton *optHintButton =
-            addOption(Frame3, QStringLiteral("optHintButton"),
-                      QStringLiteral("Show when \"Hints\" button is clicked"), {16, 80, 209, 33});
+    auto *Frame3 = addControl<QGroupBox>(this, QStringLiteral("Frame3"), {24, 160, 265, 129},
+                                         QStringLiteral("Hints"));
+    auto *optAlwaysHints = addControl<QRadioButton>(Frame3, QStringLiteral("optAlwaysHints"),
+                                                    {16, 24, 201, 25},
+                                                    QStringLiteral("Always show hints"));
+    auto *optNoHints = addControl<QRadioButton>(Frame3, QStringLiteral("optNoHints"),
+                                                {16, 56, 185, 25},
+                                                QStringLiteral("Never Show Hints"));
+    auto *optHintButton = addControl<QRadioButton>(
+            Frame3, QStringLiteral("optHintButton"), {16, 80, 209, 33},
+            QStringLiteral("Show when \"Hints\" button is clicked"));
     optHintButton->setChecked(true);
     connect(optAlwaysHints, &QRadioButton::clicked, this, &Options::chooseAlwaysHints);
     connect(optNoHints, &QRadioButton::clicked, this, &Options::chooseNoHints);
@@ -94,14 +78,12 @@ void Options::createHintsFrame()
 
 void Options::createStartButtons()
 {
-    auto *cmdstart = new QPushButton(QStringLiteral("Start Practice"), this);
-    cmdstart->setObjectName(QStringLiteral("cmdstart"));
-    cmdstart->setGeometry(24, 320, 97, 25);
+    auto *cmdstart = addControl<QPushButton>(this, QStringLiteral("cmdstart"), {24, 320, 97, 25},
+                                             QStringLiteral("Start Practice"));
     connect(cmdstart, &QPushButton::clicked, this, &Options::startPractice);
 
-    auto *cmdquiz = new QPushButton(QStringLiteral("Start Quiz"), this);
-    cmdquiz->setObjectName(QStringLiteral("cmdquiz"));
-    cmdquiz->setGeometry(152, 320, 97, 25);
+    auto *cmdquiz = addControl<QPushButton>(this, QStringLiteral("cmdquiz"), {152, 320, 97, 25},
+                                            QStringLiteral("Start Quiz"));
     connect(cmdquiz, &QPushButton::clicked, this, &Options::startQuiz);
 
     for (QPushButton *button : {cmdstart, cmdquiz})
@@ -111,17 +93,18 @@ void Options::createStartButtons()
 void Options::createTablesFrame()
 {
     // Single tables and ranges stand in one frame and so form one group of 23 choices.
-    QGroupBox *Frame1 = addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Test Me on:"),
-                                 {312, 32, 265, 361});
+    auto *Frame1 = addControl<QGroupBox>(this, QStringLiteral("Frame1"), {312, 32, 265, 361},
+                                         QStringLiteral("Test Me on:"));
     for (int i = 0; i <= 11; ++i) {
-        QRadioButton *option = addOption(Frame1, Look::arrayName(QStringLiteral("Option1"), i),
-                                         QStringLiteral("%1's").arg(i + 1), {40, 48 + 24 * i, 49, 17});
+        const QString name = Look::arrayName(QStringLiteral("Option1"), i);
+        auto *option = addControl<QRadioButton>(Frame1, name, {40, 48 + 24 * i, 49, 17},
+                                                QStringLiteral("%1's").arg(i + 1));
         connect(option, &QRadioButton::clicked, this, [this, i] { chooseSingleTable(i); });
     }
     for (int i = 0; i <= 10; ++i) {
-        QRadioButton *option = addOption(Frame1, Look::arrayName(QStringLiteral("Option2"), i),
-                                         QStringLiteral("1's to %1's").arg(i + 2),
-                                         {160, 40 + 24 * i, 73, 25});
+        const QString name = Look::arrayName(QStringLiteral("Option2"), i);
+        auto *option = addControl<QRadioButton>(Frame1, name, {160, 40 + 24 * i, 73, 25},
+                                                QStringLiteral("1's to %1's").arg(i + 2));
         option->setChecked(i == 10);
         connect(option, &QRadioButton::clicked, this, [this, i] { chooseRange(i); });
     }

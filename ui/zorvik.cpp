@@ -1,5 +1,6 @@
 #include "zorvik.h"
 
+#include "controls.h"
 #include "frmabout.h"
 #include "look.h"
 #include "options.h"
@@ -23,9 +24,7 @@ namespace {
 QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry,
                  const QString &text = {})
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
+    auto *label = addControl<QLabel>(parent, name, geometry, text);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -87,9 +86,7 @@ void Zorvik::createQuestionRow(QWidget *client)
     for (QLabel *label : {LabelA, Label2, LabelB, lblequal})
         Look::paintBackground(label, buttonFace);
 
-    txtC = new QLineEdit(client);
-    txtC->setObjectName(QStringLiteral("txtC"));
-    txtC->setGeometry(344, 13, 100, 53);
+    txtC = addControl<QLineEdit>(client, QStringLiteral("txtC"), {344, 13, 100, 53});
     txtC->setFrame(false);
     txtC->setMaxLength(std::numeric_limits<int>::max()); // the answer box has no length limit
     txtC->setFont(question);
@@ -101,9 +98,8 @@ void Zorvik::createQuestionRow(QWidget *client)
     imgright->setAccessibleName(QStringLiteral("Right answer"));
     imgright->hide();
 
-    cmdHint = new QPushButton(QStringLiteral("Hint"), client);
-    cmdHint->setObjectName(QStringLiteral("cmdHint"));
-    cmdHint->setGeometry(507, 13, 65, 33);
+    cmdHint = addControl<QPushButton>(client, QStringLiteral("cmdHint"), {507, 13, 65, 33},
+                                      QStringLiteral("Hint"));
     cmdHint->setFont(Look::smallFont());
     cmdHint->setAutoDefault(true); // Enter presses it too, as Space does
     connect(cmdHint, &QPushButton::clicked, this, [this] { engine_.ShowHint(); });
@@ -119,9 +115,8 @@ void Zorvik::createQuestionRow(QWidget *client)
 
 void Zorvik::createScoreFrame(QWidget *client)
 {
-    auto *Frame1 = new QGroupBox(QStringLiteral("Score So Far"), client);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(32, 112, 129, 297);
+    auto *Frame1 = addControl<QGroupBox>(client, QStringLiteral("Frame1"), {32, 112, 129, 297},
+                                         QStringLiteral("Score So Far"));
     Frame1->setFont(Look::scoreFont());
 
     const auto addScoreLabel = [&](const QString &name, int top) {
