@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 using ScoreLabel = QuizView::ScoreLabel;
