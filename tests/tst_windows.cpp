@@ -21,6 +21,16 @@ const QString sorry = QStringLiteral(" Sorry, press ENTER to try again");
 const QString notANumber = QStringLiteral("Please enter a number as your answer!");
 const QString quizRefusal = QStringLiteral("Sorry you cannot change settings during a quiz!");
 
+// A window's control by its name; a missing one ends the run, as no test can go on without it.
+template<typename T>
+T *control(QWidget *window, const QString &name)
+{
+    T *child = window->findChild<T *>(name);
+    if (!child)
+        qFatal("no control %s", qPrintable(name));
+    return child;
+}
+
 } // namespace
 
 class WindowsTest : public QObject
@@ -50,22 +60,10 @@ private slots:
 
 private:
     template<typename T>
-    T *mainChild(const QString &name) const
-    {
-        T *child = main_->findChild<T *>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
-    }
+    T *mainChild(const QString &name) const { return control<T>(main_.get(), name); }
     Options *options() const;
     template<typename T>
-    T *optionsChild(const QString &name) const
-    {
-        T *child = options()->findChild<T *>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
-    }
+    T *optionsChild(const QString &name) const { return control<T>(options(), name); }
     frmAbout *about() const { return main_->findChild<frmAbout *>(); }
     QLineEdit *txtC() const { return mainChild<QLineEdit>("txtC"); }
     QString caption(const QString &name) const { return mainChild<QLabel>(name)->text(); }
