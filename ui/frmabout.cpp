@@ -30,6 +30,7 @@ frmAbout::frmAbout(Zorvik &main) : QDialog(&main), main_(main)
 
     auto *Image1 = addControl<QLabel>(this, QStringLiteral("Image1"), {8, 16, 32, 32});
     Image1->setPixmap(QPixmap(Look::smileyIcon()));
+    Image1->setAccessibleName(QStringLiteral("Smiling face"));
 
     addControl<QLabel>(this, QStringLiteral("Label1"), {56, 24, 313, 17},
                        QStringLiteral("Zorvik 2000 Version 1.0"));

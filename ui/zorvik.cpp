@@ -1,7 +1,9 @@
 #include "zorvik.h"
 
+#include "accessibility.h"
 #include "controls.h"
 #include "frmabout.h"
+#include "hintgrid.h"
 #include "look.h"
 #include "options.h"
 #include "windowframe.h"
@@ -21,31 +23,6 @@
 
 namespace {
 
-QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry,
-                 const QString &text = {})
-{
-    auto *label = addControl<QLabel>(parent, name, geometry, text);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QLabel *addCentredLabel(QWidget *parent, const QString &name, const QRect &geometry,
-                        const QFont &font, const QString &text = {})
-{
-    QLabel *label = addLabel(parent, name, geometry, text);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
-    return label;
-}
-
-QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry,
-                   const QString &picture)
-{
-    QLabel *label = addLabel(parent, name, geometry);
-    label->setPixmap(QPixmap(picture));
-    return label;
-}
-
 QString fromEngine(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -55,6 +32,7 @@ QString fromEngine(const std::string &text)
 
 Zorvik::Zorvik()
 {
+    installAccessibility();
     setUpWindowFrame(this, Qt::Window, QStringLiteral("Zorvik"), QStringLiteral("Zorvik 2001"));
 
     auto *client = new QWidget(this);
@@ -63,7 +41,7 @@ Zorvik::Zorvik()
     setCentralWidget(client);
     createQuestionRow(client);
     createScoreFrame(client);
-    createHintGrid(client);
+    hintGrid_ = new HintGrid(client);
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // the client area and the menu bar
 
@@ -94,7 +72,7 @@ void Zorvik::createQuestionRow(QWidget *client)
     txtC->installEventFilter(this);
 
     imgright = addPicture(client, QStringLiteral("imgright"), {456, 13, 24, 22},
-                          Look::smileyTile());
+                          QPixmap(Look::smileyTile()));
     imgright->setAccessibleName(QStringLiteral("Right answer"));
     imgright->hide();
 
@@ -130,27 +108,6 @@ void Zorvik::createScoreFrame(QWidget *client)
     Lblwrong = addScoreLabel(QStringLiteral("Lblwrong"), 80);
     lbltime = addScoreLabel(QStringLiteral("lbltime"), 128);
     lblquestionnum = addScoreLabel(QStringLiteral("lblquestionnum"), 176);
-}
-
-void Zorvik::createHintGrid(QWidget *client)
-{
-    for (int label = 1; label <= 3; ++label) {
-        lblhint[label] = addCentredLabel(client, Look::arrayName(QStringLiteral("lblhint"), label),
-                                         {176, 128 + 24 * (label - 1), 25, 25}, Look::hintFont());
-        Look::paintBackground(lblhint[label], label == 1 ? Look::inactiveBorderColour()
-                                                         : Look::buttonFaceColour());
-    }
-    const QPixmap heart(Look::heartTile());
-    for (int row = 1; row <= 12; ++row) {
-        const QString array = QStringLiteral("imgHint%1").arg(row);
-        for (int column = 0; column <= 12; ++column) {
-            QLabel *tile = addLabel(client, Look::arrayName(array, column),
-                                    {200 + 24 * column, 128 + 24 * (row - 1), 24, 22});
-            tile->setPixmap(heart);
-            tile->setAccessibleName(QStringLiteral("heart"));
-            imgHint[row][column] = tile;
-        }
-    }
 }
 
 void Zorvik::createMenus()
@@ -239,8 +196,7 @@ bool Zorvik::eventFilter(QObject *watched, QEvent *event)
 void Zorvik::setOperandCaption(Operand operand, const std::string &caption)
 {
     (operand == Operand::Multiplier ? LabelA : LabelB)->setText(fromEngine(caption));
-    // A screen reader reads the question when the focus is in the answer box.
-    txtC->setAccessibleDescription(QStringLiteral("%1 X %2 =").arg(LabelA->text(), LabelB->text()));
+    describeAnswerBoxSoon();
 }
 
 void Zorvik::setScoreCaption(ScoreLabel label, const std::string &caption)
@@ -253,6 +209,7 @@ void Zorvik::setScoreCaption(ScoreLabel label, const std::string &caption)
     case ScoreLabel::QuestionNumber: target = lblquestionnum; break;
     }
     target->setText(fromEngine(caption));
+    describeAnswerBoxSoon();
 }
 
 std::string Zorvik::answerText() const
@@ -277,12 +234,12 @@ void Zorvik::setRightTileVisible(bool visible)
 
 void Zorvik::setHintTileVisible(int row, int column, bool visible)
 {
-    imgHint.at(row).at(column)->setVisible(visible);
+    hintGrid_->setTileVisible(row, column, visible);
 }
 
 void Zorvik::setHintLabelCaption(int label, const std::string &caption)
 {
-    lblhint.at(label)->setText(fromEngine(caption));
+    hintGrid_->setTotal(label, fromEngine(caption));
 }
 
 void Zorvik::showMessage(const std::string &text)
@@ -300,4 +257,33 @@ void Zorvik::showMessage(const std::string &text)
 void Zorvik::stepFocus()
 {
     focusNextChild();
+}
+
+void Zorvik::describeAnswerBoxSoon()
+{
+    // Once the handler at work is done, so that a question is told whole, not operand by operand.
+    if (descriptionDue_)
+        return;
+    descriptionDue_ = true;
+    QMetaObject::invokeMethod(this, &Zorvik::describeAnswerBox, Qt::QueuedConnection);
+}
+
+void Zorvik::describeAnswerBox()
+{
+    descriptionDue_ = false;
+    const QString description = answerBoxDescription();
+    if (txtC->accessibleDescription() != description)
+        txtC->setAccessibleDescription(description);
+}
+
+QString Zorvik::answerBoxDescription() const
+{
+    // Speech reads "5 X 11 =" letter by letter; the answer box says the question in words, and
+    // the score once there is one.
+    QString spoken = QStringLiteral("%1 times %2").arg(LabelA->text(), LabelB->text());
+    if (!Lblright->text().isEmpty() || !Lblwrong->text().isEmpty())
+        spoken += QStringLiteral(". Right %1, wrong %2")
+                          .arg(state_.rightCount())
+                          .arg(state_.wrongCount());
+    return spoken;
 }

@@ -7,7 +7,6 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <memory>
 
 class QLabel;
@@ -15,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class Options;
 class frmAbout;
+class HintGrid;
 
 // The main window: asks the question, takes the answer, keeps the score and draws the hint
 // grid. It owns the quiz state and carries out the engine's view on its controls. Creating it
@@ -52,13 +52,15 @@ protected:
 private:
     void createQuestionRow(QWidget *client);
     void createScoreFrame(QWidget *client);
-    void createHintGrid(QWidget *client);
     void createMenus();
     void load();
     void openOptions();
     void openAbout();
     Options &options();
     frmAbout &about();
+    void describeAnswerBoxSoon();
+    void describeAnswerBox();
+    QString answerBoxDescription() const;
 
     QuizState state_;
     SystemClock clock_;
@@ -74,8 +76,8 @@ private:
     QLabel *Lblwrong = nullptr;
     QLabel *lbltime = nullptr;
     QLabel *lblquestionnum = nullptr;
-    std::array<QLabel *, 4> lblhint{};                   // index 1 to 3
-    std::array<std::array<QLabel *, 13>, 13> imgHint{}; // [row 1 to 12][column 0 to 12]
+    HintGrid *hintGrid_ = nullptr;
+    bool descriptionDue_ = false;
 
     std::unique_ptr<Options> options_;
     frmAbout *about_ = nullptr; // a child window, deleted with this one

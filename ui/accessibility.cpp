@@ -1,0 +1,75 @@
+#include "accessibility.h"
+
+#include "hintgrid.h"
+
+#include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+// The grid says what it shows, and is a notification so that a screen reader speaks it as it
+// appears, wherever the focus is. It has no children: its tiles are all the same heart and its
+// totals are its description, so a reader meets one object instead of up to 144 pictures and
+// three bare numbers.
+class HintGridAccessible : public QAccessibleWidget
+{
+public:
+    explicit HintGridAccessible(HintGrid *grid) : QAccessibleWidget(grid, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        const auto *grid = static_cast<const HintGrid *>(widget());
+        switch (type) {
+        case QAccessible::Name: return grid->spokenName();
+        case QAccessible::Description: return grid->spokenTotals();
+        default: return QAccessibleWidget::text(type);
+        }
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+};
+
+// Qt names a label without text after the frame it stands in, so four empty score labels would
+// each be read as "Score So Far"; a label is read as its own text, empty or not.
+class FramedLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit FramedLabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name)
+            return static_cast<QLabel *>(widget())->text();
+        return QAccessibleWidget::text(type);
+    }
+};
+
+QAccessibleInterface *programAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("HintGrid"))
+        return new HintGridAccessible(static_cast<HintGrid *>(object));
+    if (className == QLatin1String("QLabel") && qobject_cast<QGroupBox *>(object->parent()))
+        return new FramedLabelAccessible(static_cast<QLabel *>(object));
+    // Qt gives a plain widget the role of a client area, even when it is a window of its own.
+    if (className == QLatin1String("QWidget") && static_cast<QWidget *>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(programAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
