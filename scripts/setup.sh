@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12 as root, everything the build, the program and the tests need.
-# Safe to run again: packages already present are skipped.
+# Installs, on Debian 12 as root, everything the build, the program and the tests need, and the
+# packages named as arguments (what a helper script needs besides). Safe to run again: packages
+# already present are skipped.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,10 @@ packages=(
     fonts-liberation                 # metric-compatible stand-ins for Courier New and MS Sans Serif
     locales                          # a decimal-comma locale for the locale test
     imagemagick                      # "import", to take screenshots of a headless run
+    desktop-file-utils appstream     # validators of the desktop entry and the metainfo
+    dpkg-dev lintian                 # the package's dependencies (dpkg-shlibdeps), its checker
+    x11-utils                        # xprop, to read the window class a desktop sees
+    "$@"
 )
 
 missing=()
