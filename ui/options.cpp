@@ -158,6 +158,8 @@ void Options::chooseRandomOrder()
 void Options::chooseInOrder()
 {
     main_.state().RandomQuestions = MultiplierOrder::inOrder;
+    // The next draw records this 1 as the table of the question on screen, so a range draw
+    // after it avoids 1 rather than the table that was shown.
     main_.state().B = 1;
 }
 
@@ -176,6 +178,9 @@ void Options::chooseHintButton()
     main_.state().ShowHints = HintMode::showButton;
 }
 
+// The two start buttons take their steps in different orders: practice marks its start before
+// the first draw, a quiz after the draw and the lock. Both are the program's own; the moments
+// they read differ by the time of one draw.
 void Options::startPractice()
 {
     hide();

@@ -173,10 +173,10 @@ void Zorvik::createMenus()
 
 void Zorvik::load()
 {
-    // The program starts in the settings window; its first showing applies the defaults, so
-    // the start-up draw below already follows them.
+    // The program starts in the settings window, alone: the main window shows when a start
+    // button is pressed. Creating the settings window applies the defaults, so the start-up
+    // draw below already follows them.
     present(&options());
-    hide();
     NextQuestion();
 }
 
