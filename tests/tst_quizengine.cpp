@@ -468,6 +468,7 @@ void QuizEngineTest::timeLabelShowsWholeElapsedSeconds_data()
     QTest::newRow("rounded start, floored time") << 100.6 << 130.2 << 29;
     QTest::newRow("half rounds to even") << 100.5 << 130.2 << 30;
     QTest::newRow("at once") << 100.2 << 100.2 << 0;
+    QTest::newRow("a long practice, cut down, no separators") << 100.2 << 86000.9 << 85900;
     QTest::newRow("start rounded ahead of now") << 100.6 << 100.7 << 0;
     QTest::newRow("across midnight") << 86390.2 << 15.7 << 25;
     QTest::newRow("start rounded to midnight") << 86399.6 << 86399.8 << 0;
