@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
-missing=$(bash scripts/setup.sh --check) || status=$?
+missing=$(CHECK_ONLY=1 bash scripts/setup.sh) || status=$?
 if ((status == 1)); then
     if ((EUID != 0)); then
         echo "Missing for the build and the tests:" >&2

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12 as root, everything the build, the program and the tests need.
 # Safe to run again: what is already present is skipped.
-# With --check it only looks, and needs no root: it lists what is missing, one item a line, and
-# exits with 1 if anything is. Without apt it names the packages and exits with 2.
+# With CHECK_ONLY=1 in the environment it only looks, and needs no root: it lists what is
+# missing, one item a line, and exits with 1 if anything is. Without apt it names the packages
+# and exits with 2.
 set -euo pipefail
 
 packages=(
@@ -30,7 +31,7 @@ for package in "${packages[@]}"; do
 done
 has_locale() { locale -a 2>/dev/null | grep -qix "${locale/UTF-8/utf8}"; }
 
-if [[ "${1:-}" == --check ]]; then
+if [[ "${CHECK_ONLY:-}" == 1 ]]; then
     has_locale || missing+=("the $locale locale")
     ((${#missing[@]} == 0)) || { printf '%s\n' "${missing[@]}"; exit 1; }
     exit 0
