@@ -214,7 +214,8 @@ void WindowsTest::startUpShowsTheSettingsWindowAloneWithItsDefaults()
     // The start-up draw is made while the main window is still hidden.
     QCOMPARE(state.questionNumber(), int16_t(1));
     QCOMPARE(state.historyPosition(), int16_t(13));
-    QVERIFY(state.A >= 1 && state.A <= 12 && state.B >= 1 && state.B <= 12);
+    QVERIFY(state.A >= 1 && state.A <= highestMultiplier);
+    QVERIFY(state.B >= 1 && state.B <= highestTable);
     QCOMPARE(caption("LabelA"), QString::number(state.A));
     for (const char *score : {"Lblright", "Lblwrong", "lbltime", "lblquestionnum"})
         QCOMPARE(caption(score), QString());
