@@ -31,6 +31,23 @@ T *control(QWidget *window, const QString &name)
     return child;
 }
 
+template<typename T>
+QList<T *> topLevels()
+{
+    QList<T *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<T *>(window))
+            windows.append(found);
+    return windows;
+}
+
+template<typename T>
+T *topLevel()
+{
+    const QList<T *> windows = topLevels<T>();
+    return windows.isEmpty() ? nullptr : windows.front();
+}
+
 } // namespace
 
 class WindowsTest : public QObject
@@ -64,7 +81,8 @@ private:
     Options *options() const;
     template<typename T>
     T *optionsChild(const QString &name) const { return control<T>(options(), name); }
-    frmAbout *about() const { return main_->findChild<frmAbout *>(); }
+    // The About window is a top-level window of its own, owned by no other window.
+    frmAbout *about() const { return topLevel<frmAbout>(); }
     QLineEdit *txtC() const { return mainChild<QLineEdit>("txtC"); }
     QString caption(const QString &name) const { return mainChild<QLabel>(name)->text(); }
     QLabel *tile(int row, int column) const
@@ -99,9 +117,8 @@ void WindowsTest::cleanup()
 
 Options *WindowsTest::options() const
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *options = qobject_cast<Options *>(window))
-            return options;
+    if (auto *options = topLevel<Options>())
+        return options;
     qFatal("no settings window");
 }
 
@@ -503,7 +520,7 @@ void WindowsTest::aboutRoundTripLeavesThePracticeUnchanged()
     frmAbout *first = about();
     chooseMenuItem("&Help", "About ");
     QTRY_VERIFY(first->isVisible());
-    QCOMPARE(main_->findChildren<frmAbout *>().size(), 1);
+    QCOMPARE(topLevels<frmAbout>().size(), 1);
 }
 
 void WindowsTest::programEnds_data()

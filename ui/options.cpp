@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "controls.h"
+#include "framestyle.h"
 #include "look.h"
 #include "windowframe.h"
 #include "zorvik.h"
@@ -44,6 +45,7 @@ void Options::createQuestionTypeFrame()
 {
     auto *Frame2 = addControl<QGroupBox>(this, QStringLiteral("Frame2"), {24, 32, 265, 105},
                                          QStringLiteral("Type of Questions"));
+    FrameStyle::applyTo(Frame2);
     auto *rdoQtypeOrder = addControl<QRadioButton>(
             Frame2, QStringLiteral("rdoQtypeOrder"), {16, 24, 209, 25},
             QStringLiteral("In order:  1  X  2,   2  X  2,  2  X 3  etc."));
@@ -60,6 +62,7 @@ void Options::createHintsFrame()
 {
     auto *Frame3 = addControl<QGroupBox>(this, QStringLiteral("Frame3"), {24, 160, 265, 129},
                                          QStringLiteral("Hints"));
+    FrameStyle::applyTo(Frame3);
     auto *optAlwaysHints = addControl<QRadioButton>(Frame3, QStringLiteral("optAlwaysHints"),
                                                     {16, 24, 201, 25},
                                                     QStringLiteral("Always show hints"));
@@ -95,6 +98,7 @@ void Options::createTablesFrame()
     // Single tables and ranges stand in one frame and so form one group of 23 choices.
     auto *Frame1 = addControl<QGroupBox>(this, QStringLiteral("Frame1"), {312, 32, 265, 361},
                                          QStringLiteral("Test Me on:"));
+    FrameStyle::applyTo(Frame1);
     for (int i = 0; i <= 11; ++i) {
         const QString name = Look::arrayName(QStringLiteral("Option1"), i);
         auto *option = addControl<QRadioButton>(Frame1, name, {40, 48 + 24 * i, 49, 17},

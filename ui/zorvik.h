@@ -78,5 +78,5 @@ private:
     std::array<std::array<QLabel *, 13>, 13> imgHint{}; // [row 1 to 12][column 0 to 12]
 
     std::unique_ptr<Options> options_;
-    frmAbout *about_ = nullptr; // a child window, deleted with this one
+    std::unique_ptr<frmAbout> about_;
 };
