@@ -37,8 +37,9 @@ const QImage &PixelArtIconEngine::pictureFor(const QSize &size) const
     for (const QImage &picture : pictures_)
         if (fitsWholeTimes(picture, size))
             return picture;
-    const auto larger = std::find_if(pictures_.begin(), pictures_.end(),
-                                     [&](const QImage &picture) { return !fitsWithin(picture, size); });
+    const auto larger = std::find_if(pictures_.begin(), pictures_.end(), [&](const QImage &picture) {
+        return !fitsWithin(picture, size);
+    });
     return larger == pictures_.begin() ? pictures_.front() : *(larger - 1);
 }
 
