@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
     build-essential cmake            # compiler, CMake and CTest
     qt6-base-dev                     # Qt 6 Widgets and Qt Test
+    libxcb1-dev                      # xcb, to ask an X11 window manager for window states
     xvfb xauth                       # a virtual X server for the window tests and headless runs
     fonts-liberation                 # metric-compatible stand-ins for Courier New and MS Sans Serif
     locales                          # a decimal-comma locale for the locale test
