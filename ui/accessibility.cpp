@@ -1,6 +1,6 @@
 #include "accessibility.h"
 
-#include "hintgrid.h"
+#include "hintpicture.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
@@ -8,23 +8,23 @@
 
 namespace {
 
-// The grid says what it shows, and is a notification so that a screen reader speaks it as it
-// appears, wherever the focus is. It has no children: its tiles are all the same heart and its
-// totals are its description, so a reader meets one object instead of up to 144 pictures and
-// three bare numbers.
-class HintGridAccessible : public QAccessibleWidget
+// The hint's picture says what it shows, and is a notification so that a screen reader speaks
+// it as it appears, wherever the focus is. It has no children: its tiles are all the same
+// heart, and how many there are is in its name.
+class HintPictureAccessible : public QAccessibleWidget
 {
 public:
-    explicit HintGridAccessible(HintGrid *grid) : QAccessibleWidget(grid, QAccessible::Notification)
+    explicit HintPictureAccessible(HintPicture *picture)
+        : QAccessibleWidget(picture, QAccessible::Notification)
     {
     }
 
     QString text(QAccessible::Text type) const override
     {
-        const auto *grid = static_cast<const HintGrid *>(widget());
+        const auto *picture = static_cast<const HintPicture *>(widget());
         switch (type) {
-        case QAccessible::Name: return grid->spokenName();
-        case QAccessible::Description: return grid->spokenTotals();
+        case QAccessible::Name: return picture->spokenName();
+        case QAccessible::Description: return picture->spokenTotals();
         default: return QAccessibleWidget::text(type);
         }
     }
@@ -39,7 +39,8 @@ public:
 class FramedLabelAccessible : public QAccessibleWidget
 {
 public:
-    explicit FramedLabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText)
+    explicit FramedLabelAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
     {
     }
 
@@ -53,8 +54,8 @@ public:
 
 QAccessibleInterface *programAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("HintGrid"))
-        return new HintGridAccessible(static_cast<HintGrid *>(object));
+    if (className == QLatin1String("HintPicture"))
+        return new HintPictureAccessible(static_cast<HintPicture *>(object));
     if (className == QLatin1String("QLabel") && qobject_cast<QGroupBox *>(object->parent()))
         return new FramedLabelAccessible(static_cast<QLabel *>(object));
     // Qt gives a plain widget the role of a client area, even when it is a window of its own.

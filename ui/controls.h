@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QFont>
-#include <QLabel>
+#include "pixelartlabel.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -18,28 +18,11 @@ Control *addControl(QWidget *parent, const QString &name, const QRect &geometry,
     return control;
 }
 
-// A label whose caption is shown as it is, never as markup.
-inline QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry,
-                        const QString &text = {})
-{
-    auto *label = addControl<QLabel>(parent, name, geometry, text);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-inline QLabel *addCentredLabel(QWidget *parent, const QString &name, const QRect &geometry,
-                               const QFont &font, const QString &text = {})
-{
-    QLabel *label = addLabel(parent, name, geometry, text);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
-    return label;
-}
-
+// A picture that keeps its hard pixel edges at any scale.
 inline QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry,
                           const QPixmap &picture)
 {
-    QLabel *label = addLabel(parent, name, geometry);
+    auto *label = addControl<PixelArtLabel>(parent, name, geometry);
     label->setPixmap(picture);
     return label;
 }

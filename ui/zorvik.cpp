@@ -3,9 +3,11 @@
 #include "accessibility.h"
 #include "controls.h"
 #include "frmabout.h"
-#include "hintgrid.h"
+#include "framestyle.h"
+#include "hintpicture.h"
 #include "look.h"
 #include "options.h"
+#include "taskbar.h"
 #include "windowframe.h"
 
 #include <QApplication>
@@ -23,6 +25,23 @@
 
 namespace {
 
+QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry,
+                 const QString &text = {})
+{
+    auto *label = addControl<QLabel>(parent, name, geometry, text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *addCentredLabel(QWidget *parent, const QString &name, const QRect &geometry,
+                        const QFont &font, const QString &text = {})
+{
+    QLabel *label = addLabel(parent, name, geometry, text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    return label;
+}
+
 QString fromEngine(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -34,14 +53,15 @@ Zorvik::Zorvik()
 {
     installAccessibility();
     setUpWindowFrame(this, Qt::Window, QStringLiteral("Zorvik"), QStringLiteral("Zorvik 2001"));
+    keepOutOfTaskBar(this);
 
+    // The client area has the window's own background, the desktop's window colour.
     auto *client = new QWidget(this);
     client->setFixedSize(608, 507);
-    Look::paintBackground(client, Look::inactiveBorderColour());
     setCentralWidget(client);
     createQuestionRow(client);
     createScoreFrame(client);
-    hintGrid_ = new HintGrid(client);
+    createHintGrid(client);
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // the client area and the menu bar
 
@@ -53,7 +73,6 @@ Zorvik::~Zorvik() = default;
 void Zorvik::createQuestionRow(QWidget *client)
 {
     const QFont question = Look::questionFont();
-    const QColor buttonFace = Look::buttonFaceColour();
     LabelA = addCentredLabel(client, QStringLiteral("LabelA"), {24, 13, 67, 53}, question);
     QLabel *Label2 = addCentredLabel(client, QStringLiteral("Label2"), {112, 13, 33, 53},
                                      question, QStringLiteral("X"));
@@ -62,7 +81,7 @@ void Zorvik::createQuestionRow(QWidget *client)
                                 QStringLiteral("="));
     lblequal->setFont(question);
     for (QLabel *label : {LabelA, Label2, LabelB, lblequal})
-        Look::paintBackground(label, buttonFace);
+        Look::paintBackground(label, QPalette::Button);
 
     txtC = addControl<QLineEdit>(client, QStringLiteral("txtC"), {344, 13, 100, 53});
     txtC->setFrame(false);
@@ -88,26 +107,37 @@ void Zorvik::createQuestionRow(QWidget *client)
                      QStringLiteral("Type in your answer then press enter."));
     lblinstructions->setFont(Look::smallFont());
     lblinstructions->setWordWrap(true);
-    Look::paintBackground(lblinstructions, buttonFace);
+    Look::paintBackground(lblinstructions, QPalette::Button);
 }
 
 void Zorvik::createScoreFrame(QWidget *client)
 {
     auto *Frame1 = addControl<QGroupBox>(client, QStringLiteral("Frame1"), {32, 112, 129, 297},
                                          QStringLiteral("Score So Far"));
+    FrameStyle::applyTo(Frame1);
     Frame1->setFont(Look::scoreFont());
 
     const auto addScoreLabel = [&](const QString &name, int top) {
         QLabel *label = addLabel(Frame1, name, {8, top, 105, 33});
         label->setFont(Look::scoreFont());
         label->setWordWrap(true);
-        Look::paintBackground(label, Look::inactiveBorderColour());
+        Look::paintBackground(label, QPalette::Window);
         return label;
     };
     Lblright = addScoreLabel(QStringLiteral("Lblright"), 32);
     Lblwrong = addScoreLabel(QStringLiteral("Lblwrong"), 80);
     lbltime = addScoreLabel(QStringLiteral("lbltime"), 128);
     lblquestionnum = addScoreLabel(QStringLiteral("lblquestionnum"), 176);
+}
+
+void Zorvik::createHintGrid(QWidget *client)
+{
+    for (int label = 1; label <= HintGrid::labelledRows; ++label) {
+        lblhint[label] = addCentredLabel(client, Look::arrayName(QStringLiteral("lblhint"), label),
+                                         {176, 128 + 24 * (label - 1), 25, 25}, Look::hintFont());
+        Look::paintBackground(lblhint[label], label == 1 ? QPalette::Window : QPalette::Button);
+    }
+    hintPicture_ = new HintPicture(client, lblhint);
 }
 
 void Zorvik::createMenus()
@@ -130,10 +160,10 @@ void Zorvik::createMenus()
 
 void Zorvik::load()
 {
-    // The program starts in the settings window; its first showing applies the defaults, so
-    // the start-up draw below already follows them.
+    // The program starts in the settings window, alone: the main window shows when a start
+    // button is pressed. Creating the settings window applies the defaults, so the start-up
+    // draw below already follows them.
     present(&options());
-    hide();
     NextQuestion();
 }
 
@@ -147,7 +177,7 @@ Options &Zorvik::options()
 frmAbout &Zorvik::about()
 {
     if (!about_)
-        about_ = new frmAbout(*this);
+        about_ = std::make_unique<frmAbout>(*this);
     return *about_;
 }
 
@@ -234,12 +264,12 @@ void Zorvik::setRightTileVisible(bool visible)
 
 void Zorvik::setHintTileVisible(int row, int column, bool visible)
 {
-    hintGrid_->setTileVisible(row, column, visible);
+    hintPicture_->setTileVisible(row, column, visible);
 }
 
 void Zorvik::setHintLabelCaption(int label, const std::string &caption)
 {
-    hintGrid_->setTotal(label, fromEngine(caption));
+    lblhint.at(label)->setText(fromEngine(caption));
 }
 
 void Zorvik::showMessage(const std::string &text)
@@ -250,8 +280,9 @@ void Zorvik::showMessage(const std::string &text)
     box.button(QMessageBox::Ok)->setIcon({});
     box.exec();
     // Not every window system hands the keyboard back to the window under a closed box; the
-    // next answer must be typed without touching the mouse.
+    // next answer must be typed without touching the mouse, and a retry types over the last.
     activateWindow();
+    txtC->selectAll();
 }
 
 void Zorvik::stepFocus()

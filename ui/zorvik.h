@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -14,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class Options;
 class frmAbout;
-class HintGrid;
+class HintPicture;
 
 // The main window: asks the question, takes the answer, keeps the score and draws the hint
 // grid. It owns the quiz state and carries out the engine's view on its controls. Creating it
@@ -52,6 +53,7 @@ protected:
 private:
     void createQuestionRow(QWidget *client);
     void createScoreFrame(QWidget *client);
+    void createHintGrid(QWidget *client);
     void createMenus();
     void load();
     void openOptions();
@@ -76,9 +78,10 @@ private:
     QLabel *Lblwrong = nullptr;
     QLabel *lbltime = nullptr;
     QLabel *lblquestionnum = nullptr;
-    HintGrid *hintGrid_ = nullptr;
+    std::array<QLabel *, HintGrid::labelledRows + 1> lblhint{}; // index 1 to 3
+    HintPicture *hintPicture_ = nullptr;
     bool descriptionDue_ = false;
 
     std::unique_ptr<Options> options_;
-    frmAbout *about_ = nullptr; // a child window, deleted with this one
+    std::unique_ptr<frmAbout> about_;
 };

@@ -1,0 +1,90 @@
+#include "hintpicture.h"
+
+#include "controls.h"
+#include "look.h"
+
+#include <QLabel>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// A tile's place in the client area, as the window is laid out.
+QRect tilePlace(int row, int column)
+{
+    return {200 + 24 * column, 128 + 24 * (row - 1), 24, 22};
+}
+
+QString counted(int count, const QString &one, const QString &many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+} // namespace
+
+HintPicture::HintPicture(QWidget *client, const Totals &totals) : QWidget(client), totals_(totals)
+{
+    setObjectName(QStringLiteral("hintPicture"));
+    const QRect place(tilePlace(1, 0).topLeft(),
+                      tilePlace(HintGrid::rows, HintGrid::columns - 1).bottomRight());
+    setGeometry(place);
+
+    const QPixmap heart(Look::heartTile());
+    for (int row = 1; row <= HintGrid::rows; ++row) {
+        const QString array = QStringLiteral("imgHint%1").arg(row);
+        for (int column = 0; column < HintGrid::columns; ++column) {
+            QLabel *tile = addPicture(this, Look::arrayName(array, column),
+                                      tilePlace(row, column).translated(-place.topLeft()), heart);
+            tile->hide();
+            imgHint[row][column] = tile;
+        }
+    }
+    hide();
+}
+
+void HintPicture::setTileVisible(int row, int column, bool visible)
+{
+    QLabel *tile = imgHint.at(row).at(column);
+    if (tile->isHidden() != visible)
+        return;
+    tile->setVisible(visible);
+    tilesShown_ += visible ? 1 : -1;
+    // Showing the picture is what makes a screen reader announce it, once, with all it holds:
+    // the reader asks for the name only after the handler at work has filled it.
+    setVisible(tilesShown_ > 0);
+}
+
+int HintPicture::tilesShownIn(int row) const
+{
+    const auto &tiles = imgHint[row];
+    return int(std::count_if(tiles.begin(), tiles.end(),
+                             [](const QLabel *tile) { return !tile->isHidden(); }));
+}
+
+QString HintPicture::spokenName() const
+{
+    int rowsShown = 0;
+    int hearts = 0;
+    for (int row = 1; row <= HintGrid::rows; ++row) {
+        const int shown = tilesShownIn(row);
+        rowsShown += shown > 0;
+        hearts = std::max(hearts, shown);
+    }
+    if (rowsShown == 0)
+        return {};
+    return QStringLiteral("Hint: %1 of %2")
+            .arg(counted(rowsShown, QStringLiteral("row"), QStringLiteral("rows")),
+                 counted(hearts, QStringLiteral("heart"), QStringLiteral("hearts")));
+}
+
+QString HintPicture::spokenTotals() const
+{
+    if (tilesShown_ == 0)
+        return {};
+    QStringList shown;
+    for (int row = 1; row <= HintGrid::labelledRows; ++row)
+        if (!totals_[row]->text().isEmpty())
+            shown << totals_[row]->text();
+    return shown.join(QStringLiteral(", "));
+}

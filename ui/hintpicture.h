@@ -1,0 +1,40 @@
+#pragma once
+
+#include "quizsettings.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+// The hint's picture: up to 12 rows of heart tiles, 13 to a row (column 0 is never shown). It
+// shows only while a tile shows in it. A screen reader meets it as one object that says what it
+// shows, "Hint: 3 rows of 4 hearts", described by the running totals beside it, "4, 8, 12", and
+// announces it as it appears.
+class HintPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The labels that show the running totals beside rows 1 to 3 (index 0 unused).
+    using Totals = std::array<QLabel *, HintGrid::labelledRows + 1>;
+
+    // Takes its place in the main window's client area, empty.
+    HintPicture(QWidget *client, const Totals &totals);
+
+    // row 1 to 12, column 0 to 12
+    void setTileVisible(int row, int column, bool visible);
+
+    // What a screen reader says of it: both empty while no tile shows.
+    QString spokenName() const;
+    QString spokenTotals() const;
+
+private:
+    int tilesShownIn(int row) const;
+
+    const Totals totals_;
+    // [row 1 to 12][column 0 to 12]
+    std::array<std::array<QLabel *, HintGrid::columns>, HintGrid::rows + 1> imgHint{};
+    int tilesShown_ = 0;
+};
