@@ -18,6 +18,8 @@ packages=(
     desktop-file-utils appstream     # validators of the desktop entry and the metainfo
     dpkg-dev lintian                 # the package's dependencies (dpkg-shlibdeps), its checker
     x11-utils                        # xprop, to read the window class a desktop sees
+    dbus-daemon at-spi2-core         # a session bus and the accessibility bus for the tests of
+                                     # what a screen reader is told
     "$@"
 )
 # A locale whose decimal separator is a comma: answers must read the same under it.
