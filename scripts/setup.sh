@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12 as root, everything the build, the program and the tests need.
-# Safe to run again: packages already present are skipped.
+# Installs, on Debian 12 as root, everything the build, the program and the tests need;
+# "setup.sh bench" adds what only the benchmarks use. Safe to run again: packages already
+# present are skipped.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
     locales                          # a decimal-comma locale for the locale test
     imagemagick                      # "import", to take screenshots of a headless run
 )
+if [[ "${1:-}" == bench ]]; then
+    packages+=(valgrind)             # callgrind counts the instructions of the program's start
+fi
 
 missing=()
 for package in "${packages[@]}"; do
