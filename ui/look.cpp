@@ -1,31 +1,50 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
 namespace {
 
-QFont font(const QStringList &families, int pixelSize, bool bold)
+// The face itself where it is installed, else its metric-compatible stand-in. Only an
+// installed family is asked for: a missing one sends the toolkit through the system's whole
+// list of substitutes and fallbacks, to end at the stand-in all the same.
+QString installedFamily(const QString &face, const QString &standIn)
 {
-    QFont result;
-    result.setFamilies(families);
+    return QFontDatabase::hasFamily(face) ? face : standIn;
+}
+
+QFont font(const QString &family, int pixelSize, bool bold)
+{
+    QFont result(family);
     result.setPixelSize(pixelSize);
     result.setBold(bold);
     return result;
 }
 
-const QStringList fixedPitch{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
-const QStringList proportional{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
+QString fixedPitch()
+{
+    static const QString family =
+            installedFamily(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    return family;
+}
+
+QString proportional()
+{
+    static const QString family =
+            installedFamily(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    return family;
+}
 
 } // namespace
 
 namespace Look {
 
-QFont questionFont() { return font(fixedPitch, 32, true); }
-QFont hintFont() { return font(fixedPitch, 19, true); }
-QFont smallFont() { return font(proportional, 11, false); }
-QFont scoreFont() { return font(proportional, 13, false); }
+QFont questionFont() { return font(fixedPitch(), 32, true); }
+QFont hintFont() { return font(fixedPitch(), 19, true); }
+QFont smallFont() { return font(proportional(), 11, false); }
+QFont scoreFont() { return font(proportional(), 13, false); }
 
 void paintBackground(QWidget *widget, const QColor &colour)
 {
