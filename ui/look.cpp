@@ -8,11 +8,11 @@
 namespace {
 
 // The face itself where it is installed, else its metric-compatible stand-in. Only an
-// installed family is asked for: a missing one sends the toolkit through the system's whole
-// list of substitutes and fallbacks, to end at the stand-in all the same.
+// installed family is asked for: a missing one sends the toolkit through the system's
+// substitutes and fallbacks, to end at the stand-in all the same.
 QString installedFamily(const QString &face, const QString &standIn)
 {
-    return QFontDatabase::hasFamily(face) ? face : standIn;
+    return QFontDatabase::families().contains(face, Qt::CaseInsensitive) ? face : standIn;
 }
 
 QFont font(const QString &family, int pixelSize, bool bold)
