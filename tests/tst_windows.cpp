@@ -186,6 +186,8 @@ void WindowsTest::startUpShowsTheSettingsWindowAloneWithItsDefaults()
 
 void WindowsTest::textsFitTheirControls()
 {
+    // The main window takes its fonts when it is first shown.
+    start("cmdstart");
     // The question needs a fixed-pitch face of Courier New's metrics; the widest texts fit.
     const QFont question = mainChild<QLabel>("LabelA")->font();
     QVERIFY2(QStringList({"Courier New", "Liberation Mono"}).contains(QFontInfo(question).family()),

@@ -30,11 +30,10 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry,
 }
 
 QLabel *addCentredLabel(QWidget *parent, const QString &name, const QRect &geometry,
-                        const QFont &font, const QString &text = {})
+                        const QString &text = {})
 {
     QLabel *label = addLabel(parent, name, geometry, text);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
     return label;
 }
 
@@ -74,22 +73,22 @@ Zorvik::~Zorvik() = default;
 
 void Zorvik::createQuestionRow(QWidget *client)
 {
-    const QFont question = Look::questionFont();
     const QColor buttonFace = Look::buttonFaceColour();
-    LabelA = addCentredLabel(client, QStringLiteral("LabelA"), {24, 13, 67, 53}, question);
+    LabelA = addCentredLabel(client, QStringLiteral("LabelA"), {24, 13, 67, 53});
     QLabel *Label2 = addCentredLabel(client, QStringLiteral("Label2"), {112, 13, 33, 53},
-                                     question, QStringLiteral("X"));
-    LabelB = addCentredLabel(client, QStringLiteral("LabelB"), {168, 13, 67, 53}, question);
+                                     QStringLiteral("X"));
+    LabelB = addCentredLabel(client, QStringLiteral("LabelB"), {168, 13, 67, 53});
     QLabel *lblequal = addLabel(client, QStringLiteral("lblequal"), {272, 13, 33, 53},
                                 QStringLiteral("="));
-    lblequal->setFont(question);
-    for (QLabel *label : {LabelA, Label2, LabelB, lblequal})
+    for (QLabel *label : {LabelA, Label2, LabelB, lblequal}) {
+        setFontWhenShown(label, Look::questionFont);
         Look::paintBackground(label, buttonFace);
+    }
 
     txtC = addControl<QLineEdit>(client, QStringLiteral("txtC"), {344, 13, 100, 53});
     txtC->setFrame(false);
     txtC->setMaxLength(std::numeric_limits<int>::max()); // the answer box has no length limit
-    txtC->setFont(question);
+    setFontWhenShown(txtC, Look::questionFont);
     txtC->setAccessibleName(QStringLiteral("Answer"));
     txtC->installEventFilter(this);
 
@@ -100,7 +99,7 @@ void Zorvik::createQuestionRow(QWidget *client)
 
     cmdHint = addControl<QPushButton>(client, QStringLiteral("cmdHint"), {507, 13, 65, 33},
                                       QStringLiteral("Hint"));
-    cmdHint->setFont(Look::smallFont());
+    setFontWhenShown(cmdHint, Look::smallFont);
     cmdHint->setAutoDefault(true); // Enter presses it too, as Space does
     connect(cmdHint, &QPushButton::clicked, this, [this] { engine_.ShowHint(); });
     setTabOrder(txtC, cmdHint);
@@ -108,7 +107,7 @@ void Zorvik::createQuestionRow(QWidget *client)
     QLabel *lblinstructions =
             addLabel(client, QStringLiteral("lblinstructions"), {344, 72, 185, 25},
                      QStringLiteral("Type in your answer then press enter."));
-    lblinstructions->setFont(Look::smallFont());
+    setFontWhenShown(lblinstructions, Look::smallFont);
     lblinstructions->setWordWrap(true);
     Look::paintBackground(lblinstructions, buttonFace);
 }
@@ -117,11 +116,11 @@ void Zorvik::createScoreFrame(QWidget *client)
 {
     auto *Frame1 = addControl<QGroupBox>(client, QStringLiteral("Frame1"), {32, 112, 129, 297},
                                          QStringLiteral("Score So Far"));
-    Frame1->setFont(Look::scoreFont());
+    setFontWhenShown(Frame1, Look::scoreFont);
 
     const auto addScoreLabel = [&](const QString &name, int top) {
         QLabel *label = addLabel(Frame1, name, {8, top, 105, 33});
-        label->setFont(Look::scoreFont());
+        setFontWhenShown(label, Look::scoreFont);
         label->setWordWrap(true);
         Look::paintBackground(label, Look::inactiveBorderColour());
         return label;
@@ -136,7 +135,8 @@ void Zorvik::createHintGrid(QWidget *client)
 {
     for (int label = 1; label <= 3; ++label) {
         lblhint[label] = addCentredLabel(client, Look::arrayName(QStringLiteral("lblhint"), label),
-                                         {176, 128 + 24 * (label - 1), 25, 25}, Look::hintFont());
+                                         {176, 128 + 24 * (label - 1), 25, 25});
+        setFontWhenShown(lblhint[label], Look::hintFont);
         Look::paintBackground(lblhint[label], label == 1 ? Look::inactiveBorderColour()
                                                          : Look::buttonFaceColour());
     }
@@ -169,6 +169,19 @@ void Zorvik::createMenus()
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("About "), this, &Zorvik::openAbout)
             ->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void Zorvik::setFontWhenShown(QWidget *control, QFont (*font)())
+{
+    fontsWhenShown_.emplace_back(control, font);
+}
+
+void Zorvik::showEvent(QShowEvent *event)
+{
+    for (const auto &[control, font] : fontsWhenShown_)
+        control->setFont(font());
+    fontsWhenShown_.clear();
+    QMainWindow::showEvent(event);
 }
 
 void Zorvik::load()

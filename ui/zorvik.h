@@ -9,6 +9,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -47,6 +49,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -54,6 +57,7 @@ private:
     void createScoreFrame(QWidget *client);
     void createHintGrid(QWidget *client);
     void createMenus();
+    void setFontWhenShown(QWidget *control, QFont (*font)());
     void load();
     void openOptions();
     void openAbout();
@@ -76,6 +80,10 @@ private:
     QLabel *lblquestionnum = nullptr;
     std::array<QLabel *, 4> lblhint{};                   // index 1 to 3
     std::array<std::array<QLabel *, 13>, 13> imgHint{}; // [row 1 to 12][column 0 to 12]
+
+    // The window is hidden from start-up until practice starts: its controls take their
+    // fonts, and the toolkit loads them, only when it is first shown.
+    std::vector<std::pair<QWidget *, QFont (*)()>> fontsWhenShown_;
 
     std::unique_ptr<Options> options_;
     frmAbout *about_ = nullptr; // a child window, deleted with this one
