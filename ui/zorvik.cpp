@@ -62,7 +62,7 @@ Zorvik::Zorvik()
     setCentralWidget(client);
     createQuestionRow(client);
     createScoreFrame(client);
-    createHintGrid(client);
+    createHintLabels(client);
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // the client area and the menu bar
 
@@ -131,7 +131,7 @@ void Zorvik::createScoreFrame(QWidget *client)
     lblquestionnum = addScoreLabel(QStringLiteral("lblquestionnum"), 176);
 }
 
-void Zorvik::createHintGrid(QWidget *client)
+void Zorvik::createHintLabels(QWidget *client)
 {
     for (int label = 1; label <= HintGrid::labelledRows; ++label) {
         lblhint[label] = addCentredLabel(client, Look::arrayName(QStringLiteral("lblhint"), label),
@@ -140,14 +140,25 @@ void Zorvik::createHintGrid(QWidget *client)
         Look::paintBackground(lblhint[label], label == 1 ? Look::inactiveBorderColour()
                                                          : Look::buttonFaceColour());
     }
+}
+
+// The 156 tiles are most of the window's controls, and the window is hidden from start-up
+// until practice starts, the start-up draw only clearing the grid: they are made when one is
+// first shown, or the window is. Made hidden, as every clear leaves them, and after every other
+// control of the client area, so they stack on top as before.
+void Zorvik::makeHintTiles()
+{
+    if (imgHint[1][0])
+        return;
     const QPixmap heart(Look::heartTile());
     for (int row = 1; row <= HintGrid::rows; ++row) {
         const QString array = QStringLiteral("imgHint%1").arg(row);
         for (int column = 0; column < HintGrid::columns; ++column) {
-            QLabel *tile = addLabel(client, Look::arrayName(array, column),
+            QLabel *tile = addLabel(centralWidget(), Look::arrayName(array, column),
                                     {200 + 24 * column, 128 + 24 * (row - 1), 24, 22});
             tile->setPixmap(heart);
             tile->setAccessibleName(QStringLiteral("heart"));
+            tile->hide();
             imgHint[row][column] = tile;
         }
     }
@@ -178,6 +189,7 @@ void Zorvik::setFontWhenShown(QWidget *control, QFont (*font)())
 
 void Zorvik::showEvent(QShowEvent *event)
 {
+    makeHintTiles();
     for (const auto &[control, font] : fontsWhenShown_)
         control->setFont(font());
     fontsWhenShown_.clear();
@@ -290,6 +302,9 @@ void Zorvik::setRightTileVisible(bool visible)
 
 void Zorvik::setHintTileVisible(int row, int column, bool visible)
 {
+    if (!visible && !imgHint[1][0])
+        return; // the tiles are made hidden
+    makeHintTiles();
     imgHint.at(row).at(column)->setVisible(visible);
 }
 

@@ -55,7 +55,8 @@ protected:
 private:
     void createQuestionRow(QWidget *client);
     void createScoreFrame(QWidget *client);
-    void createHintGrid(QWidget *client);
+    void createHintLabels(QWidget *client);
+    void makeHintTiles();
     void createMenus();
     void setFontWhenShown(QWidget *control, QFont (*font)());
     void load();
@@ -79,7 +80,7 @@ private:
     QLabel *lbltime = nullptr;
     QLabel *lblquestionnum = nullptr;
     std::array<QLabel *, HintGrid::labelledRows + 1> lblhint{}; // index 1 to 3
-    // [row 1 to 12][column 0 to 12]
+    // [row 1 to 12][column 0 to 12]; made when first needed
     std::array<std::array<QLabel *, HintGrid::columns>, HintGrid::rows + 1> imgHint{};
 
     // The window is hidden from start-up until practice starts: its controls take their
