@@ -63,10 +63,14 @@ QString smileyIcon() { return QStringLiteral(":/pictures/smileyicon.xpm"); }
 
 QIcon lightBulbIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/lightbulb16.xpm"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/pictures/lightbulb32.xpm"), QSize(32, 32));
-    return icon;
+    // Every window carries it: its pictures are read once, and the application keeps them.
+    if (QApplication::windowIcon().isNull()) {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/pictures/lightbulb16.xpm"), QSize(16, 16));
+        icon.addFile(QStringLiteral(":/pictures/lightbulb32.xpm"), QSize(32, 32));
+        QApplication::setWindowIcon(icon);
+    }
+    return QApplication::windowIcon();
 }
 
 QString arrayName(const QString &name, int index)
