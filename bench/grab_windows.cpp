@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 #include <QTextStream>
 #include <QWindow>
@@ -49,6 +50,31 @@ void listControls(QTextStream &out, QObject *object, int depth)
         listControls(out, child, depth + 1);
 }
 
+// Where the keyboard is, and where Tab takes it from each control that takes it.
+void listFocus(QTextStream &out, QWidget *window)
+{
+    const auto name = [](const QWidget *widget) {
+        return widget ? widget->objectName() : QStringLiteral("-");
+    };
+    out << "focus " << name(window->focusWidget()) << "\n";
+    const auto takesTab = [](const QWidget *widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(widget->window());
+    };
+    QStringList steps; // in name order: only where each step leads counts
+    QWidget *widget = window;
+    do {
+        if (takesTab(widget)) {
+            QWidget *next = widget->nextInFocusChain();
+            while (!takesTab(next) && next != widget)
+                next = next->nextInFocusChain();
+            steps << "tab " + name(widget) + " -> " + name(next);
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != window);
+    steps.sort();
+    out << steps.join(QLatin1Char('\n')) << "\n";
+}
+
 bool grab(QWidget *window, const QString &directory, const QString &name)
 {
     if (!QTest::qWaitForWindowExposed(window))
@@ -59,8 +85,17 @@ bool grab(QWidget *window, const QString &directory, const QString &name)
         return false;
     QTextStream out(&listing);
     listControls(out, window, 0);
+    listFocus(out, window);
     listAccessible(out, QAccessible::queryAccessibleInterface(window), 0);
     return window->screen()->grabWindow(window->winId()).save(directory + "/" + name + ".png");
+}
+
+QWidget *window(const char *name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(name))
+            return window;
+    return nullptr;
 }
 
 template<typename T>
@@ -84,10 +119,7 @@ int main(int argc, char *argv[])
     QApplication::setCursorFlashTime(0); // the text cursor stays still
 
     Zorvik zorvik;
-    QWidget *settings = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("Options"))
-            settings = window;
+    QWidget *settings = window("Options");
     if (!settings || !grab(settings, directory, "settings"))
         return 1;
 
@@ -98,7 +130,7 @@ int main(int argc, char *argv[])
     child<QPushButton>(settings, "cmdstart")->click();
     zorvik.NextQuestion();
     zorvik.NextQuestion();
-    child<QPushButton>(&zorvik, "cmdHint")->click();
+    QTest::mouseClick(child<QPushButton>(&zorvik, "cmdHint"), Qt::LeftButton);
     QTest::keyClicks(child<QLineEdit>(&zorvik, "txtC"), "21");
     zorvik.setScoreCaption(QuizView::ScoreLabel::Right, "Right:   2");
     zorvik.setScoreCaption(QuizView::ScoreLabel::Wrong, "Wrong:   1");
@@ -109,7 +141,7 @@ int main(int argc, char *argv[])
         return 1;
 
     child<QAction>(&zorvik, "mnuAbout")->trigger();
-    QWidget *about = zorvik.findChild<QWidget *>(QStringLiteral("frmAbout"));
+    QWidget *about = window("frmAbout");
     if (!about || !grab(about, directory, "about"))
         return 1;
     return 0;
