@@ -85,13 +85,6 @@ void Zorvik::createQuestionRow(QWidget *client)
         Look::paintBackground(label, buttonFace);
     }
 
-    txtC = addControl<QLineEdit>(client, QStringLiteral("txtC"), {344, 13, 100, 53});
-    txtC->setFrame(false);
-    txtC->setMaxLength(std::numeric_limits<int>::max()); // the answer box has no length limit
-    setFontWhenShown(txtC, Look::questionFont);
-    txtC->setAccessibleName(QStringLiteral("Answer"));
-    txtC->installEventFilter(this);
-
     imgright = addPicture(client, QStringLiteral("imgright"), {456, 13, 24, 22},
                           Look::smileyTile());
     imgright->setAccessibleName(QStringLiteral("Right answer"));
@@ -102,7 +95,6 @@ void Zorvik::createQuestionRow(QWidget *client)
     setFontWhenShown(cmdHint, Look::smallFont);
     cmdHint->setAutoDefault(true); // Enter presses it too, as Space does
     connect(cmdHint, &QPushButton::clicked, this, [this] { engine_.ShowHint(); });
-    setTabOrder(txtC, cmdHint);
 
     QLabel *lblinstructions =
             addLabel(client, QStringLiteral("lblinstructions"), {344, 72, 185, 25},
@@ -114,8 +106,7 @@ void Zorvik::createQuestionRow(QWidget *client)
 
 void Zorvik::createScoreFrame(QWidget *client)
 {
-    auto *Frame1 = addControl<QGroupBox>(client, QStringLiteral("Frame1"), {32, 112, 129, 297},
-                                         QStringLiteral("Score So Far"));
+    Frame1 = addControl<QGroupBox>(client, QStringLiteral("Frame1"), {32, 112, 129, 297});
     setFontWhenShown(Frame1, Look::scoreFont);
 
     const auto addScoreLabel = [&](const QString &name, int top) {
@@ -142,10 +133,26 @@ void Zorvik::createHintLabels(QWidget *client)
     }
 }
 
-// The 156 tiles are most of the window's controls, and the window is hidden from start-up
-// until practice starts, the start-up draw only clearing the grid: they are made when one is
-// first shown, or the window is. Made hidden, as every clear leaves them, and after every other
-// control of the client area, so they stack on top as before.
+// The answer box is made empty, as every question leaves it, in its place among the controls.
+void Zorvik::makeAnswerBox()
+{
+    if (txtC)
+        return;
+    txtC = addControl<QLineEdit>(centralWidget(), QStringLiteral("txtC"), {344, 13, 100, 53});
+    txtC->stackUnder(imgright);
+    txtC->setFrame(false);
+    txtC->setMaxLength(std::numeric_limits<int>::max()); // the answer box has no length limit
+    txtC->setFont(Look::questionFont());
+    txtC->setAccessibleName(QStringLiteral("Answer"));
+    describeQuestion();
+    txtC->installEventFilter(this);
+    // The two controls that take the keyboard: the answer box has it when the window shows,
+    // and Tab goes from one to the other.
+    txtC->setFocus();
+}
+
+// The tiles are made hidden, as every clear leaves them, after every other control of the
+// client area, so they stack on top.
 void Zorvik::makeHintTiles()
 {
     if (imgHint[1][0])
@@ -187,13 +194,26 @@ void Zorvik::setFontWhenShown(QWidget *control, QFont (*font)())
     fontsWhenShown_.emplace_back(control, font);
 }
 
-void Zorvik::showEvent(QShowEvent *event)
+void Zorvik::setVisible(bool visible)
 {
-    makeHintTiles();
+    if (visible)
+        completeForShowing();
+    QMainWindow::setVisible(visible);
+}
+
+// The window is hidden from start-up until practice starts, and the start-up draw only
+// clears it: what only a shown window needs is made when it is first shown. Laying out the
+// answer box or the score frame's caption would load a font that nothing else at start-up
+// uses; the other fonts are loaded when first used; the 156 hint tiles are most of the
+// window's controls.
+void Zorvik::completeForShowing()
+{
+    makeAnswerBox();
+    Frame1->setTitle(QStringLiteral("Score So Far"));
     for (const auto &[control, font] : fontsWhenShown_)
         control->setFont(font());
     fontsWhenShown_.clear();
-    QMainWindow::showEvent(event);
+    makeHintTiles();
 }
 
 void Zorvik::load()
@@ -264,8 +284,15 @@ bool Zorvik::eventFilter(QObject *watched, QEvent *event)
 void Zorvik::setOperandCaption(Operand operand, const std::string &caption)
 {
     (operand == Operand::Multiplier ? LabelA : LabelB)->setText(fromEngine(caption));
-    // A screen reader reads the question when the focus is in the answer box.
-    txtC->setAccessibleDescription(QStringLiteral("%1 X %2 =").arg(LabelA->text(), LabelB->text()));
+    describeQuestion();
+}
+
+// A screen reader reads the question when the focus is in the answer box.
+void Zorvik::describeQuestion()
+{
+    if (txtC)
+        txtC->setAccessibleDescription(
+                QStringLiteral("%1 X %2 =").arg(LabelA->text(), LabelB->text()));
 }
 
 void Zorvik::setScoreCaption(ScoreLabel label, const std::string &caption)
@@ -282,11 +309,14 @@ void Zorvik::setScoreCaption(ScoreLabel label, const std::string &caption)
 
 std::string Zorvik::answerText() const
 {
-    return txtC->text().toStdString();
+    return txtC ? txtC->text().toStdString() : std::string();
 }
 
 void Zorvik::setAnswerText(const std::string &text)
 {
+    if (text.empty() && !txtC)
+        return; // the answer box is made empty
+    makeAnswerBox();
     txtC->setText(fromEngine(text));
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +36,7 @@ public:
     void restartTime() { engine_.restartTime(); }
     // Closes every window and leaves the event loop.
     void endProgram();
+    void setVisible(bool visible) override;
 
     void setOperandCaption(Operand operand, const std::string &caption) override;
     void setScoreCaption(ScoreLabel label, const std::string &caption) override;
@@ -49,14 +51,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createQuestionRow(QWidget *client);
     void createScoreFrame(QWidget *client);
     void createHintLabels(QWidget *client);
+    void makeAnswerBox();
     void makeHintTiles();
+    void completeForShowing();
+    void describeQuestion();
     void createMenus();
     void setFontWhenShown(QWidget *control, QFont (*font)());
     void load();
@@ -72,19 +77,19 @@ private:
 
     QLabel *LabelA = nullptr;
     QLabel *LabelB = nullptr;
-    QLineEdit *txtC = nullptr;
+    QLineEdit *txtC = nullptr; // made when first needed, as the hint tiles are
     QLabel *imgright = nullptr;
     QPushButton *cmdHint = nullptr;
     QLabel *Lblright = nullptr;
     QLabel *Lblwrong = nullptr;
     QLabel *lbltime = nullptr;
     QLabel *lblquestionnum = nullptr;
+    QGroupBox *Frame1 = nullptr;
     std::array<QLabel *, HintGrid::labelledRows + 1> lblhint{}; // index 1 to 3
-    // [row 1 to 12][column 0 to 12]; made when first needed
+    // [row 1 to 12][column 0 to 12]; made when first needed, see completeForShowing()
     std::array<std::array<QLabel *, HintGrid::columns>, HintGrid::rows + 1> imgHint{};
 
-    // The window is hidden from start-up until practice starts: its controls take their
-    // fonts, and the toolkit loads them, only when it is first shown.
+    // Fonts the controls take when the window is first shown.
     std::vector<std::pair<QWidget *, QFont (*)()>> fontsWhenShown_;
 
     std::unique_ptr<Options> options_;
