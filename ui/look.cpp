@@ -1,8 +1,9 @@
 #include "look.h"
 
+#include "pixelarticonengine.h"
+
 #include <QApplication>
 #include <QFontDatabase>
-#include <QPalette>
 #include <QWidget>
 
 namespace {
@@ -46,16 +47,12 @@ QFont hintFont() { return font(fixedPitch(), 19, true); }
 QFont smallFont() { return font(proportional(), 11, false); }
 QFont scoreFont() { return font(proportional(), 13, false); }
 
-void paintBackground(QWidget *widget, const QColor &colour)
+void paintBackground(QWidget *widget, QPalette::ColorRole background)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
+    // The text colour follows from the background: ButtonText on Button, WindowText on Window.
+    widget->setBackgroundRole(background);
     widget->setAutoFillBackground(true);
 }
-
-QColor inactiveBorderColour() { return QColor(212, 208, 200); }
-QColor buttonFaceColour() { return QApplication::palette().color(QPalette::Button); }
 
 QString heartTile() { return QStringLiteral(":/pictures/heart.xpm"); }
 QString smileyTile() { return QStringLiteral(":/pictures/smiley.xpm"); }
@@ -64,12 +61,10 @@ QString smileyIcon() { return QStringLiteral(":/pictures/smileyicon.xpm"); }
 QIcon lightBulbIcon()
 {
     // Every window carries it: its pictures are read once, and the application keeps them.
-    if (QApplication::windowIcon().isNull()) {
-        QIcon icon;
-        icon.addFile(QStringLiteral(":/pictures/lightbulb16.xpm"), QSize(16, 16));
-        icon.addFile(QStringLiteral(":/pictures/lightbulb32.xpm"), QSize(32, 32));
-        QApplication::setWindowIcon(icon);
-    }
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(QIcon(new PixelArtIconEngine(
+                {QImage(QStringLiteral(":/pictures/lightbulb16.xpm")),
+                 QImage(QStringLiteral(":/pictures/lightbulb32.xpm"))})));
     return QApplication::windowIcon();
 }
 

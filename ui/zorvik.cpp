@@ -2,8 +2,11 @@
 
 #include "controls.h"
 #include "frmabout.h"
+#include "framestyle.h"
 #include "look.h"
 #include "options.h"
+#include "pixelartlabel.h"
+#include "taskbar.h"
 #include "windowframe.h"
 
 #include <QApplication>
@@ -38,10 +41,10 @@ QLabel *addCentredLabel(QWidget *parent, const QString &name, const QRect &geome
 }
 
 QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry,
-                   const QString &picture)
+                   const QPixmap &picture)
 {
-    QLabel *label = addLabel(parent, name, geometry);
-    label->setPixmap(QPixmap(picture));
+    auto *label = addControl<PixelArtLabel>(parent, name, geometry);
+    label->setPixmap(picture);
     return label;
 }
 
@@ -55,10 +58,11 @@ QString fromEngine(const std::string &text)
 Zorvik::Zorvik()
 {
     setUpWindowFrame(this, Qt::Window, QStringLiteral("Zorvik"), QStringLiteral("Zorvik 2001"));
+    keepOutOfTaskBar(this);
 
+    // The client area has the window's own background, the desktop's window colour.
     auto *client = new QWidget(this);
     client->setFixedSize(608, 507);
-    Look::paintBackground(client, Look::inactiveBorderColour());
     setCentralWidget(client);
     createQuestionRow(client);
     createScoreFrame(client);
@@ -73,7 +77,6 @@ Zorvik::~Zorvik() = default;
 
 void Zorvik::createQuestionRow(QWidget *client)
 {
-    const QColor buttonFace = Look::buttonFaceColour();
     LabelA = addCentredLabel(client, QStringLiteral("LabelA"), {24, 13, 67, 53});
     QLabel *Label2 = addCentredLabel(client, QStringLiteral("Label2"), {112, 13, 33, 53},
                                      QStringLiteral("X"));
@@ -82,11 +85,11 @@ void Zorvik::createQuestionRow(QWidget *client)
                                 QStringLiteral("="));
     for (QLabel *label : {LabelA, Label2, LabelB, lblequal}) {
         setFontWhenShown(label, Look::questionFont);
-        Look::paintBackground(label, buttonFace);
+        Look::paintBackground(label, QPalette::Button);
     }
 
     imgright = addPicture(client, QStringLiteral("imgright"), {456, 13, 24, 22},
-                          Look::smileyTile());
+                          QPixmap(Look::smileyTile()));
     imgright->setAccessibleName(QStringLiteral("Right answer"));
     imgright->hide();
 
@@ -101,19 +104,20 @@ void Zorvik::createQuestionRow(QWidget *client)
                      QStringLiteral("Type in your answer then press enter."));
     setFontWhenShown(lblinstructions, Look::smallFont);
     lblinstructions->setWordWrap(true);
-    Look::paintBackground(lblinstructions, buttonFace);
+    Look::paintBackground(lblinstructions, QPalette::Button);
 }
 
 void Zorvik::createScoreFrame(QWidget *client)
 {
     Frame1 = addControl<QGroupBox>(client, QStringLiteral("Frame1"), {32, 112, 129, 297});
+    FrameStyle::applyTo(Frame1);
     setFontWhenShown(Frame1, Look::scoreFont);
 
     const auto addScoreLabel = [&](const QString &name, int top) {
         QLabel *label = addLabel(Frame1, name, {8, top, 105, 33});
         setFontWhenShown(label, Look::scoreFont);
         label->setWordWrap(true);
-        Look::paintBackground(label, Look::inactiveBorderColour());
+        Look::paintBackground(label, QPalette::Window);
         return label;
     };
     Lblright = addScoreLabel(QStringLiteral("Lblright"), 32);
@@ -128,8 +132,7 @@ void Zorvik::createHintLabels(QWidget *client)
         lblhint[label] = addCentredLabel(client, Look::arrayName(QStringLiteral("lblhint"), label),
                                          {176, 128 + 24 * (label - 1), 25, 25});
         setFontWhenShown(lblhint[label], Look::hintFont);
-        Look::paintBackground(lblhint[label], label == 1 ? Look::inactiveBorderColour()
-                                                         : Look::buttonFaceColour());
+        Look::paintBackground(lblhint[label], label == 1 ? QPalette::Window : QPalette::Button);
     }
 }
 
@@ -161,9 +164,8 @@ void Zorvik::makeHintTiles()
     for (int row = 1; row <= HintGrid::rows; ++row) {
         const QString array = QStringLiteral("imgHint%1").arg(row);
         for (int column = 0; column < HintGrid::columns; ++column) {
-            QLabel *tile = addLabel(centralWidget(), Look::arrayName(array, column),
-                                    {200 + 24 * column, 128 + 24 * (row - 1), 24, 22});
-            tile->setPixmap(heart);
+            QLabel *tile = addPicture(centralWidget(), Look::arrayName(array, column),
+                                      {200 + 24 * column, 128 + 24 * (row - 1), 24, 22}, heart);
             tile->setAccessibleName(QStringLiteral("heart"));
             tile->hide();
             imgHint[row][column] = tile;
@@ -235,7 +237,7 @@ Options &Zorvik::options()
 frmAbout &Zorvik::about()
 {
     if (!about_)
-        about_ = new frmAbout(*this);
+        about_ = std::make_unique<frmAbout>(*this);
     return *about_;
 }
 
@@ -351,8 +353,9 @@ void Zorvik::showMessage(const std::string &text)
     box.button(QMessageBox::Ok)->setIcon({});
     box.exec();
     // Not every window system hands the keyboard back to the window under a closed box; the
-    // next answer must be typed without touching the mouse.
+    // next answer must be typed without touching the mouse, and a retry types over the last.
     activateWindow();
+    txtC->selectAll();
 }
 
 void Zorvik::stepFocus()

@@ -93,5 +93,5 @@ private:
     std::vector<std::pair<QWidget *, QFont (*)()>> fontsWhenShown_;
 
     std::unique_ptr<Options> options_;
-    frmAbout *about_ = nullptr; // a child window, deleted with this one
+    std::unique_ptr<frmAbout> about_;
 };
