@@ -67,7 +67,6 @@ Zorvik::Zorvik()
     createQuestionRow(client);
     createScoreFrame(client);
     createHintLabels(client);
-    createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // the client area and the menu bar
 
     load();
@@ -216,6 +215,8 @@ void Zorvik::completeForShowing()
         control->setFont(font());
     fontsWhenShown_.clear();
     makeHintTiles();
+    if (menuBar()->actions().isEmpty())
+        createMenus();
 }
 
 void Zorvik::load()
