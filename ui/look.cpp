@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 
 namespace {
@@ -38,6 +40,15 @@ QString proportional()
     return family;
 }
 
+// The pictures are XPM, which the toolkit reads itself: naming the format spares loading every
+// image plugin to ask whether it reads them.
+QImage picture(const char *name)
+{
+    QImageReader reader(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)), "xpm");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
 namespace Look {
@@ -54,17 +65,16 @@ void paintBackground(QWidget *widget, QPalette::ColorRole background)
     widget->setAutoFillBackground(true);
 }
 
-QString heartTile() { return QStringLiteral(":/pictures/heart.xpm"); }
-QString smileyTile() { return QStringLiteral(":/pictures/smiley.xpm"); }
-QString smileyIcon() { return QStringLiteral(":/pictures/smileyicon.xpm"); }
+QPixmap heartTile() { return QPixmap::fromImage(picture("heart")); }
+QPixmap smileyTile() { return QPixmap::fromImage(picture("smiley")); }
+QPixmap smileyIcon() { return QPixmap::fromImage(picture("smileyicon")); }
 
 QIcon lightBulbIcon()
 {
     // Every window carries it: its pictures are read once, and the application keeps them.
     if (QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(QIcon(new PixelArtIconEngine(
-                {QImage(QStringLiteral(":/pictures/lightbulb16.xpm")),
-                 QImage(QStringLiteral(":/pictures/lightbulb32.xpm"))})));
+        QApplication::setWindowIcon(QIcon(
+                new PixelArtIconEngine({picture("lightbulb16"), picture("lightbulb32")})));
     return QApplication::windowIcon();
 }
 
