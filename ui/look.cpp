@@ -2,7 +2,6 @@
 
 #include "pixelarticonengine.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QPixmap>
@@ -71,11 +70,10 @@ QPixmap smileyIcon() { return QPixmap::fromImage(picture("smileyicon")); }
 
 QIcon lightBulbIcon()
 {
-    // Every window carries it: its pictures are read once, and the application keeps them.
-    if (QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(QIcon(
-                new PixelArtIconEngine({picture("lightbulb16"), picture("lightbulb32")})));
-    return QApplication::windowIcon();
+    // Every window carries it: its pictures are read once.
+    static const QIcon icon(
+            new PixelArtIconEngine({picture("lightbulb16"), picture("lightbulb32")}));
+    return icon;
 }
 
 QString arrayName(const QString &name, int index)
