@@ -29,12 +29,12 @@ awk -F'\t' '
     FNR == NR { zorvik[$1] = $2; next }
     { floor[$1] = $2; if (!($1 in zorvik)) zorvik[$1] = 0 }
     END {
-        printf "%-34s%12.2f%12.2f%8.2f\n", "instructions to first paint, M",
+        printf "%-42s%12.2f%12.2f%8.2f\n", "instructions to first paint, M",
                zorvik["total"] / 1e6, floor["total"] / 1e6, zorvik["total"] / floor["total"]
-        printf "\n%-34s%12s%12s%12s\n", "instructions by shared object, M", "Zorvik", "floor",
+        printf "\n%-42s%12s%12s%12s\n", "instructions by shared object, M", "Zorvik", "floor",
                "difference"
         for (name in zorvik)
             if (name != "total" && (zorvik[name] >= 5000 || floor[name] >= 5000))
-                printf "%-34s%12.2f%12.2f%12.2f\n", name, zorvik[name] / 1e6,
+                printf "%-42s%12.2f%12.2f%12.2f\n", name, zorvik[name] / 1e6,
                        floor[name] / 1e6, (zorvik[name] - floor[name]) / 1e6 | "sort -k2 -nr"
     }' "$profiles/zorvik.objects" "$profiles/floor.objects"

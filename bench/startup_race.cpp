@@ -1,6 +1,8 @@
 // Starts two programs in turn, A B A B ..., each with the first-paint watch preloaded, and
 // prints the median wall time from exec until the process ends after its first paint, the
-// median peak resident memory, and the ratios A/B. The first run of each is a warm-up.
+// processor time it took, and its peak resident memory, each with the median of the ratios
+// A/B run pair by run pair, which holds when the machine's speed drifts. The first run of each
+// is a warm-up.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,8 +20,14 @@ namespace {
 struct Run
 {
     double wallMs;
+    double processorMs;
     double peakKiB;
 };
+
+double milliseconds(const timeval &time)
+{
+    return time.tv_sec * 1e3 + time.tv_usec / 1e3;
+}
 
 Run launch(const char *program, const char *preload)
 {
@@ -44,7 +52,8 @@ Run launch(const char *program, const char *preload)
         std::fprintf(stderr, "%s did not end after its first paint (status %d)\n", program, status);
         std::exit(2);
     }
-    return {wall.count(), static_cast<double>(usage.ru_maxrss)};
+    return {wall.count(), milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
+            static_cast<double>(usage.ru_maxrss)};
 }
 
 double median(std::vector<double> values)
@@ -54,12 +63,19 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void printRow(const char *what, double a, double b, const char *format)
+void printRow(const char *what, const std::vector<Run> &a, const std::vector<Run> &b,
+              double Run::*figure, const char *format)
 {
-    std::printf("%-34s", what);
-    std::printf(format, a);
-    std::printf(format, b);
-    std::printf("%8.2f\n", a / b);
+    std::vector<double> ofA, ofB, ratios;
+    for (std::size_t run = 0; run < a.size(); ++run) {
+        ofA.push_back(a[run].*figure);
+        ofB.push_back(b[run].*figure);
+        ratios.push_back(a[run].*figure / b[run].*figure);
+    }
+    std::printf("%-42s", what);
+    std::printf(format, median(ofA));
+    std::printf(format, median(ofB));
+    std::printf("%8.2f\n", median(ratios));
 }
 
 } // namespace
@@ -72,19 +88,18 @@ int main(int argc, char *argv[])
     }
     const int runs = std::atoi(argv[1]);
     const char *preload = argv[2];
-    std::vector<double> wallA, wallB, peakA, peakB;
+    std::vector<Run> a, b;
     for (int run = 0; run <= runs; ++run) {
-        const Run a = launch(argv[4], preload);
-        const Run b = launch(argv[6], preload);
+        const Run ofA = launch(argv[4], preload);
+        const Run ofB = launch(argv[6], preload);
         if (run == 0)
             continue;
-        wallA.push_back(a.wallMs);
-        peakA.push_back(a.peakKiB);
-        wallB.push_back(b.wallMs);
-        peakB.push_back(b.peakKiB);
+        a.push_back(ofA);
+        b.push_back(ofB);
     }
-    std::printf("%-34s%12s%12s%8s\n", "", argv[3], argv[5], "ratio");
-    printRow("median wall to first paint, ms", median(wallA), median(wallB), "%12.1f");
-    printRow("median peak resident memory, KiB", median(peakA), median(peakB), "%12.0f");
+    std::printf("%-42s%12s%12s%8s\n", "", argv[3], argv[5], "ratio");
+    printRow("median wall to first paint, ms", a, b, &Run::wallMs, "%12.1f");
+    printRow("median processor time to first paint, ms", a, b, &Run::processorMs, "%12.1f");
+    printRow("median peak resident memory, KiB", a, b, &Run::peakKiB, "%12.0f");
     return 0;
 }
