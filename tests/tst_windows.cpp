@@ -193,6 +193,7 @@ private slots:
 
     void startUpShowsTheSettingsWindowAloneWithItsDefaults();
     void textsFitTheirControls();
+    void shownMainWindowHasEveryControlInTheFormsOrder();
     void practiceJudgesRightWrongAndNonNumbersWithExactTexts();
     void answerBoxTakesAnyEntryAndBothEnterKeys();
     void hintOnRequestDrawsTheProductAndReturnsTheFocus();
@@ -378,6 +379,29 @@ void WindowsTest::textsFitTheirControls()
         const QRect needed = score.boundingRect(QRect(0, 0, 105, 1000), Qt::TextWordWrap, text);
         QVERIFY2(needed.height() <= 33, qPrintable(text));
     }
+}
+
+void WindowsTest::shownMainWindowHasEveryControlInTheFormsOrder()
+{
+    // The order of the controls is their stacking and a screen reader's reading order; the
+    // window makes some of them only when it is first shown.
+    start("cmdstart");
+    QStringList expected{"LabelA", "Label2", "LabelB", "lblequal", "txtC", "imgright", "cmdHint",
+                         "lblinstructions", "Frame1", "lblhint(1)", "lblhint(2)", "lblhint(3)"};
+    for (int row = 1; row <= HintGrid::rows; ++row)
+        for (int column = 0; column < HintGrid::columns; ++column)
+            expected << QStringLiteral("imgHint%1(%2)").arg(row).arg(column);
+    QStringList names;
+    for (QObject *child : main_->centralWidget()->children())
+        if (child->isWidgetType())
+            names << child->objectName();
+    QCOMPARE(names, expected);
+    QCOMPARE(mainChild<QGroupBox>("Frame1")->title(), QStringLiteral("Score So Far"));
+
+    QStringList menus;
+    for (QAction *menu : main_->menuBar()->actions())
+        menus << menu->text();
+    QCOMPARE(menus, (QStringList{"&File", "Settings", "&Help"}));
 }
 
 void WindowsTest::practiceJudgesRightWrongAndNonNumbersWithExactTexts()

@@ -88,7 +88,7 @@ void Zorvik::createQuestionRow(QWidget *client)
     }
 
     imgright = addPicture(client, QStringLiteral("imgright"), {456, 13, 24, 22},
-                          QPixmap(Look::smileyTile()));
+                          Look::smileyTile());
     imgright->setAccessibleName(QStringLiteral("Right answer"));
     imgright->hide();
 

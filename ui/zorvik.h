@@ -51,7 +51,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
