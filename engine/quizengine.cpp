@@ -11,7 +11,6 @@ constexpr int rows = 12;
 constexpr int columns = 13; // column 0 is never shown
 constexpr int labelledRows = 3;
 constexpr int recentMultipliers = 11;
-constexpr int secondsPerDay = 24 * 60 * 60;
 
 // Counters stay at the largest 16-bit value instead of wrapping.
 void increment(int16_t &counter)
@@ -39,7 +38,12 @@ int32_t QuizEngine::roundedTimeOfDay()
 
 void QuizEngine::restartTime()
 {
-    state_.starttime = roundedTimeOfDay();
+    const double timeOfDay = clock_.secondsSinceMidnight();
+    const double monotonic = clock_.monotonicSeconds();
+    state_.starttime = static_cast<int32_t>(roundHalfEven(timeOfDay));
+    // The start is rounded to the second while the elapsed time is floored: measuring from the
+    // rounded start keeps that, so 100.6 to 130.2 shows 29 seconds.
+    state_.startmonotonic = monotonic - (timeOfDay - state_.starttime);
 }
 
 void QuizEngine::NextQuestion()
@@ -141,11 +145,8 @@ void QuizEngine::ShowHint()
 
 int64_t QuizEngine::elapsedSeconds()
 {
-    double elapsed = clock_.secondsSinceMidnight() - state_.starttime;
-    // Rounding the start can put it at most half a second ahead of now; anything earlier than
-    // that means the clock has passed midnight since the start.
-    if (elapsed < -0.5)
-        elapsed += secondsPerDay;
+    const double elapsed = clock_.monotonicSeconds() - state_.startmonotonic;
+    // Rounding the start up can put it half a second ahead of now.
     return std::max<int64_t>(0, static_cast<int64_t>(floorOf(elapsed)));
 }
 

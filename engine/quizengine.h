@@ -20,7 +20,8 @@ public:
     // Judges the answer box: refreshes time and question number, reports the outcome, counts it
     // once the message is dismissed, and draws the next question after a right answer.
     void CheckAnswer();
-    // Marks now, to the nearest second, as the start of practice or the quiz.
+    // Marks now, to the nearest second of the day, as the start of practice or the quiz; the
+    // time label counts the real seconds since.
     void restartTime();
 
 private:

@@ -46,4 +46,7 @@ private:
     int16_t histpos = 0;     // where the next draw records the outgoing question
     int16_t hintrow = 0;
     int16_t hintcol = 0;
+    // The monotonic reading at the moment starttime names: the elapsed time is measured from
+    // it, so that midnight, daylight saving or a wall clock set back do not move it.
+    double startmonotonic = 0;
 };

@@ -465,27 +465,46 @@ void QuizEngineTest::questionNumberCountsDrawsAfterTheStartUpDraw()
 
 void QuizEngineTest::timeLabelShowsWholeElapsedSeconds_data()
 {
+    // The start is the time of day rounded; the label counts the real seconds since then on
+    // the monotonic clock, floored, whatever the wall clock did meanwhile.
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("answered");
+    QTest::addColumn<double>("passed");
+    QTest::addColumn<int>("starttime");
     QTest::addColumn<int>("seconds");
-    QTest::newRow("rounded start, floored time") << 100.6 << 130.2 << 29;
-    QTest::newRow("half rounds to even") << 100.5 << 130.2 << 30;
-    QTest::newRow("at once") << 100.2 << 100.2 << 0;
-    QTest::newRow("start rounded ahead of now") << 100.6 << 100.7 << 0;
-    QTest::newRow("across midnight") << 86390.2 << 15.7 << 25;
-    QTest::newRow("start rounded to midnight") << 86399.6 << 86399.8 << 0;
-    QTest::newRow("start rounded to midnight, after it") << 86399.6 << 3.4 << 3;
+    QTest::newRow("rounded start, floored time") << 100.6 << 130.2 << 29.6 << 101 << 29;
+    QTest::newRow("half rounds to even") << 100.5 << 130.2 << 29.7 << 100 << 30;
+    QTest::newRow("at once") << 100.2 << 100.2 << 0.0 << 100 << 0;
+    QTest::newRow("start rounded ahead of now") << 100.6 << 100.7 << 0.1 << 101 << 0;
+    QTest::newRow("across midnight") << 86390.2 << 15.7 << 25.5 << 86390 << 25;
+    QTest::newRow("start rounded to midnight") << 86399.6 << 86399.8 << 0.2 << 86400 << 0;
+    QTest::newRow("start rounded to midnight, after it") << 86399.6 << 3.4 << 3.8 << 86400 << 3;
+    QTest::newRow("daylight saving ends: 02:59:50 summer to 02:00:05 winter")
+            << 10790.0 << 7205.0 << 15.0 << 10790 << 15;
+    QTest::newRow("daylight saving begins: 01:59:50 winter to 03:00:05 summer")
+            << 7190.0 << 10805.0 << 15.0 << 7190 << 15;
+    QTest::newRow("wall clock stepped back a second") << 5000.2 << 4999.3 << 0.1 << 5000 << 0;
+    QTest::newRow("wall clock stepped back an hour") << 5000.2 << 1410.2 << 10.0 << 5000 << 10;
+    QTest::newRow("wall clock stepped forward an hour") << 5000.2 << 8610.2 << 10.0 << 5000 << 10;
+    QTest::newRow("a whole day") << 5000.2 << 5000.2 << 86400.0 << 5000 << 86400;
 }
 
 void QuizEngineTest::timeLabelShowsWholeElapsedSeconds()
 {
     QFETCH(double, start);
     QFETCH(double, answered);
+    QFETCH(double, passed);
+    QFETCH(int, starttime);
     QFETCH(int, seconds);
     Rig rig;
     rig.clock.now = start;
+    rig.clock.monotonic = 7654.25; // an origin of its own, unrelated to the time of day
     rig.startOn(3, 4);
+    QCOMPARE(rig.state.starttime, starttime);
+    QCOMPARE(rig.random.seeds.back(), int32_t(starttime)); // reseeded from the time of day
+
     rig.clock.now = answered;
+    rig.clock.monotonic += passed;
     rig.answer("13");
     QCOMPARE(QString::fromStdString(rig.view.score[ScoreLabel::Time]),
              QString("Time so far:   %1  seconds").arg(seconds));
