@@ -63,6 +63,8 @@ void QuizEngine::NextQuestion()
 
     view_.setOperandCaption(QuizView::Operand::Multiplier, toText(state_.A));
     view_.setOperandCaption(QuizView::Operand::Table, toText(state_.B));
+    state_.questionA = state_.A;
+    state_.questionB = state_.B;
     state_.answer = static_cast<int16_t>(state_.A * state_.B);
 
     if (state_.ShowHints == "no")
@@ -133,10 +135,10 @@ void QuizEngine::ShowHint()
     for (int row = 1; row <= rows; ++row) {
         state_.hintcol = 1;
         increment(state_.hintrow);
-        while (state_.hintcol <= state_.B && state_.hintrow <= state_.A) {
+        while (state_.hintcol <= state_.questionB && state_.hintrow <= state_.questionA) {
             view_.setHintTileVisible(row, state_.hintcol, true);
             if (row <= labelledRows)
-                view_.setHintLabelCaption(row, toText(row * state_.B));
+                view_.setHintLabelCaption(row, toText(row * state_.questionB));
             ++state_.hintcol;
         }
     }

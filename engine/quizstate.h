@@ -38,6 +38,10 @@ private:
     friend class QuizEngine;
 
     int16_t answer = 0;      // A times B for the question on screen
+    // The operands of the question on screen, as the draw showed them: the settings window may
+    // change A and B before the next draw, but the hint draws what the user sees.
+    int16_t questionA = 0;
+    int16_t questionB = 0;
     int16_t rightcount = 0;
     int16_t wrongcount = 0;
     int16_t questionnum = 0; // draws made so far, the start-up draw included

@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "quizengine.h"
 #include "quizstate.h"
+#include "settingschoice.h"
 
 #include <QTest>
 
@@ -8,6 +9,8 @@
 #include <set>
 
 using ScoreLabel = QuizView::ScoreLabel;
+using Kind = SettingsChoice::Kind;
+Q_DECLARE_METATYPE(SettingsChoice)
 
 namespace {
 
@@ -88,6 +91,8 @@ private slots:
     void secondHintForTheSameQuestionShowsNothingNew();
     void alwaysHintsFillTheGridWithEveryDraw();
     void nextQuestionEmptiesAHintedGrid();
+    void hintShowsTheQuestionOnScreenAfterASettingsChoice_data();
+    void hintShowsTheQuestionOnScreenAfterASettingsChoice();
     void answersAreJudgedWithExactTexts_data();
     void answersAreJudgedWithExactTexts();
     void countersChangeOnlyAfterTheMessageIsDismissed();
@@ -376,6 +381,79 @@ void QuizEngineTest::nextQuestionEmptiesAHintedGrid()
     // The counters start again, so a hint for the new question works.
     rig.engine.ShowHint();
     QCOMPARE(rig.view.visibleTiles(), 12);
+}
+
+void QuizEngineTest::hintShowsTheQuestionOnScreenAfterASettingsChoice_data()
+{
+    QTest::addColumn<SettingsChoice>("choice");
+    QTest::addColumn<int>("drawnMultiplier"); // scripted for the next draw, 0 for none
+    QTest::addColumn<int>("drawnTable");
+    QTest::addColumn<int>("recordedA");
+    QTest::addColumn<int>("recordedB");
+    QTest::addColumn<int>("nextA");
+    QTest::addColumn<int>("nextB");
+    QTest::addColumn<bool>("nextHinted");
+    // Practice in order on the 7's, at 3 X 7. A single table sets A to 0 and "In order" sets B
+    // to 1 at once: the next draw records those and follows them.
+    QTest::newRow("In order") << SettingsChoice{Kind::InOrder} << 0 << 0 << 3 << 1 << 4 << 7
+                              << false;
+    QTest::newRow("Random order") << SettingsChoice{Kind::RandomOrder} << 5 << 0 << 3 << 7 << 5
+                                  << 7 << false;
+    QTest::newRow("4's") << SettingsChoice::singleTable(3) << 0 << 0 << 0 << 7 << 1 << 4 << false;
+    QTest::newRow("7's again") << SettingsChoice::singleTable(6) << 0 << 0 << 0 << 7 << 1 << 7
+                               << false;
+    QTest::newRow("12's") << SettingsChoice::singleTable(11) << 0 << 0 << 0 << 7 << 1 << 12
+                          << false;
+    QTest::newRow("1's to 2's") << SettingsChoice::range(0) << 0 << 2 << 3 << 7 << 4 << 2
+                                << false;
+    QTest::newRow("1's to 12's") << SettingsChoice::range(10) << 0 << 9 << 3 << 7 << 4 << 9
+                                 << false;
+    QTest::newRow("Always show hints") << SettingsChoice{Kind::AlwaysHints} << 0 << 0 << 3 << 7
+                                       << 4 << 7 << true;
+    QTest::newRow("Never Show Hints") << SettingsChoice{Kind::NoHints} << 0 << 0 << 3 << 7 << 4
+                                      << 7 << false;
+    QTest::newRow("Hint button") << SettingsChoice{Kind::HintButton} << 0 << 0 << 3 << 7 << 4
+                                 << 7 << false;
+}
+
+void QuizEngineTest::hintShowsTheQuestionOnScreenAfterASettingsChoice()
+{
+    QFETCH(SettingsChoice, choice);
+    QFETCH(int, drawnMultiplier);
+    QFETCH(int, drawnTable);
+    QFETCH(int, recordedA);
+    QFETCH(int, recordedB);
+    QFETCH(int, nextA);
+    QFETCH(int, nextB);
+    QFETCH(bool, nextHinted);
+    Rig rig;
+    rig.startOn(3, 7);
+    choice.applyTo(rig.state);
+
+    rig.engine.ShowHint();
+    for (int row = 1; row <= 12; ++row)
+        for (int column = 0; column <= 12; ++column)
+            QCOMPARE(rig.view.tiles[row][column], row <= 3 && column >= 1 && column <= 7);
+    QCOMPARE(rig.view.hintLabels, (std::array<std::string, 4>{"", "7", "14", "21"}));
+    QCOMPARE(rig.view.multiplier + " X " + rig.view.table, std::string("3 X 7"));
+
+    if (drawnMultiplier)
+        rig.random.addMultiplier(drawnMultiplier);
+    if (drawnTable)
+        rig.random.addTable(drawnTable);
+    rig.answer("21");
+    QCOMPARE(rig.view.messages, std::vector<std::string>{wellDone});
+    QCOMPARE(rig.random.used, rig.random.values.size());
+    const int recorded = rig.state.historyPosition() - 1;
+    QCOMPARE(int(rig.state.recordedA(recorded)), recordedA);
+    QCOMPARE(int(rig.state.recordedB(recorded)), recordedB);
+    QCOMPARE(rig.view.multiplier + " X " + rig.view.table,
+             std::to_string(nextA) + " X " + std::to_string(nextB));
+    QCOMPARE(rig.view.visibleTiles(), nextHinted ? nextA * nextB : 0);
+
+    // The hint for the new question draws it as well.
+    rig.engine.ShowHint();
+    QCOMPARE(rig.view.visibleTiles(), nextA * nextB);
 }
 
 void QuizEngineTest::answersAreJudgedWithExactTexts_data()

@@ -1,5 +1,6 @@
 #include "frmabout.h"
 #include "options.h"
+#include "settingschoice.h"
 #include "windowdriver.h"
 #include "zorvik.h"
 
@@ -33,6 +34,8 @@ T *control(QWidget *window, const QString &name)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SettingsChoice)
+
 class WindowsTest : public QObject
 {
     Q_OBJECT
@@ -50,6 +53,8 @@ private slots:
     void settingsChoicesDecideTheQuestions_data();
     void settingsChoicesDecideTheQuestions();
     void settingsChangedBesideTheMainWindowApplyFromTheNextDraw();
+    void hintShowsTheQuestionOnScreenAfterAChoiceBesideIt_data();
+    void hintShowsTheQuestionOnScreenAfterAChoiceBesideIt();
     void settingsWorkFromTheKeyboard();
     void startingAgainRestartsTimeButKeepsTheScore();
     void quizLocksTheSettingsForTheRestOfTheRun();
@@ -387,6 +392,44 @@ void WindowsTest::settingsChangedBesideTheMainWindowApplyFromTheNextDraw()
     QCOMPARE(caption("LabelB"), QStringLiteral("5"));
     QVERIFY(!mainChild<QPushButton>("cmdHint")->isVisible());
     verifyGridShows(caption("LabelA").toInt(), 5);
+}
+
+void WindowsTest::hintShowsTheQuestionOnScreenAfterAChoiceBesideIt_data()
+{
+    using Kind = SettingsChoice::Kind;
+    QTest::addColumn<SettingsChoice>("choice");
+    QTest::newRow("In order") << SettingsChoice{Kind::InOrder};
+    QTest::newRow("Random order") << SettingsChoice{Kind::RandomOrder};
+    QTest::newRow("4's") << SettingsChoice::singleTable(3);
+    QTest::newRow("1's to 2's") << SettingsChoice::range(0);
+    QTest::newRow("Always show hints") << SettingsChoice{Kind::AlwaysHints};
+    QTest::newRow("Never Show Hints") << SettingsChoice{Kind::NoHints};
+}
+
+void WindowsTest::hintShowsTheQuestionOnScreenAfterAChoiceBesideIt()
+{
+    // Practising the 7's in order up to 3 X 7, the user makes a choice in the settings window
+    // opened beside the main window, comes back and presses Hint: the grid shows 3 X 7.
+    QFETCH(SettingsChoice, choice);
+    clickOption("rdoQtypeOrder");
+    clickOption("Option1(6)");
+    start("cmdstart");
+    answerRight();
+    answerRight();
+    QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), QStringLiteral("3 X 7"));
+
+    chooseMenuItem("Settings", "Options mode");
+    QTRY_VERIFY(options()->isVisible());
+    clickOption(QString::fromStdString(choice.controlName()));
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QTest::mouseClick(mainChild<QPushButton>("cmdHint"), Qt::LeftButton);
+
+    verifyGridShows(3, 7);
+    QCOMPARE(caption("lblhint(1)"), QStringLiteral("7"));
+    QCOMPARE(caption("lblhint(2)"), QStringLiteral("14"));
+    QCOMPARE(caption("lblhint(3)"), QStringLiteral("21"));
+    QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), QStringLiteral("3 X 7"));
 }
 
 void WindowsTest::settingsWorkFromTheKeyboard()
