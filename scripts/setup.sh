@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake            # compiler, CMake and CTest
+    clang libclang-rt-14-dev llvm    # the sanitized build, libFuzzer and coverage reports
     qt6-base-dev                     # Qt 6 Widgets and Qt Test
     xvfb xauth                       # a virtual X server for the window tests and headless runs
     fonts-liberation                 # metric-compatible stand-ins for Courier New and MS Sans Serif

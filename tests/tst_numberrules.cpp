@@ -134,8 +134,9 @@ void NumberRulesTest::whiteSpaceAroundAnEntryIsIgnoredButNotInside_data()
     };
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<bool>("isNumber");
-    for (const auto &[name, character] : whiteSpace) {
-        const QByteArray space = QString::fromUcs4(&character, 1).toUtf8();
+    for (const auto &kind : whiteSpace) {
+        const char *name = kind.first;
+        const QByteArray space = QString::fromUcs4(&kind.second, 1).toUtf8();
         const auto row = [name](const char *where) -> QTestData & {
             return QTest::newRow((QByteArray(name) + where).constData());
         };
