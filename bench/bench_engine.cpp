@@ -54,13 +54,10 @@ int main()
     TickingClock clock;
     StandardRandomSource random;
     QuizEngine engine(state, view, clock, random);
-    state.TopLimit = 12;
-    state.RandomQuestions = 1;
-    state.ShowHints = "showbutton";
-    state.Questiontype = "range";
+    state.applyDefaults();
 
     report("NextQuestion, random multiplier and table", 200000, [&] { engine.NextQuestion(); });
-    state.ShowHints = "always";
+    state.ShowHints = HintMode::always;
     report("NextQuestion with hints always on", 200000, [&] { engine.NextQuestion(); });
     report("CheckAnswer, right (draws the next)", 200000, [&] {
         view.answer = toText(state.A * state.B);

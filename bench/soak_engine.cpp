@@ -17,7 +17,7 @@ namespace {
 
 struct Shares
 {
-    std::array<long, 13> seen{};
+    std::array<long, highestMultiplier + 1> seen{}; // by value, of the multipliers or the tables
 
     void count(int value) { ++seen.at(value); }
     // The smallest and the largest share among the values 1 to `highest`, in per cent.
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
                                             : "1's to " + std::to_string(topLimit) + "'s";
             std::printf("%-8s %-11s %9ld %7.2f  %-20s %-20s\n",
                         order == Kind::RandomOrder ? "random" : "in order", name.c_str(), draws,
-                        took.count(), multipliers.range(12, draws).c_str(),
+                        took.count(), multipliers.range(highestMultiplier, draws).c_str(),
                         single ? "(one table)" : tableShares.range(topLimit, draws).c_str());
         }
     }

@@ -7,10 +7,8 @@
 
 namespace {
 
-constexpr int rows = 12;
-constexpr int columns = 13; // column 0 is never shown
-constexpr int labelledRows = 3;
-constexpr int recentMultipliers = 11;
+// A random multiplier avoids the recent ones: all but one of the multipliers.
+constexpr int recentMultipliers = highestMultiplier - 1;
 
 // Counters stay at the largest 16-bit value instead of wrapping.
 void increment(int16_t &counter)
@@ -49,14 +47,15 @@ void QuizEngine::restartTime()
 void QuizEngine::NextQuestion()
 {
     random_.reseed(roundedTimeOfDay());
-    if (state_.histpos < 13)
-        state_.histpos = 12;
+    // Only the first draw of the run finds nothing recorded yet.
+    if (state_.histpos <= QuizState::firstRecorded)
+        state_.histpos = QuizState::firstRecorded;
     recordOutgoingQuestion();
-    if (state_.RandomQuestions == 0)
-        state_.A = state_.A < 12 ? static_cast<int16_t>(state_.A + 1) : int16_t{1};
-    if (state_.RandomQuestions == 1)
+    if (state_.RandomQuestions == MultiplierOrder::inOrder)
+        state_.A = state_.A < highestMultiplier ? static_cast<int16_t>(state_.A + 1) : int16_t{1};
+    if (state_.RandomQuestions == MultiplierOrder::random)
         drawMultiplier();
-    if (state_.Questiontype == "range")
+    if (state_.Questiontype == QuestionType::range)
         drawTable();
     else
         state_.B = state_.TopLimit;
@@ -67,14 +66,14 @@ void QuizEngine::NextQuestion()
     state_.questionB = state_.B;
     state_.answer = static_cast<int16_t>(state_.A * state_.B);
 
-    if (state_.ShowHints == "no")
+    if (state_.ShowHints == HintMode::never)
         view_.setHintButtonVisible(false);
-    if (state_.ShowHints == "showbutton")
+    if (state_.ShowHints == HintMode::showButton)
         view_.setHintButtonVisible(true);
     view_.setAnswerText("");
     view_.setRightTileVisible(false);
     clearHintGrid();
-    if (state_.ShowHints == "always") {
+    if (state_.ShowHints == HintMode::always) {
         view_.setHintButtonVisible(false);
         ShowHint();
     }
@@ -88,7 +87,7 @@ void QuizEngine::recordOutgoingQuestion()
         // Full: the draws only ever look back eleven entries, so those move down to where
         // recording starts and the run goes on with its cycle unchanged.
         constexpr int keep = recentMultipliers;
-        constexpr int first = 12;
+        constexpr int first = QuizState::firstRecorded;
         std::copy(histA.end() - keep, histA.end(), histA.begin() + first);
         std::copy(histB.end() - keep, histB.end(), histB.begin() + first);
         state_.histpos = first + keep;
@@ -108,23 +107,23 @@ void QuizEngine::drawMultiplier()
                 && std::find(recent - recentMultipliers, recent, state_.A) == recent;
     };
     while (!acceptable())
-        state_.A = scaledDraw(random_, 12);
+        state_.A = scaledDraw(random_, multiplierScale);
 }
 
 void QuizEngine::drawTable()
 {
     const int16_t previous = state_.histB[state_.histpos - 1];
     while (!(state_.B > 0 && state_.B <= state_.TopLimit && state_.B != previous))
-        state_.B = scaledDraw(random_, 20);
+        state_.B = scaledDraw(random_, tableScale);
 }
 
 void QuizEngine::clearHintGrid()
 {
     state_.hintrow = 0;
-    for (int row = 1; row <= rows; ++row)
-        for (int column = 0; column < columns; ++column)
+    for (int row = 1; row <= HintGrid::rows; ++row)
+        for (int column = 0; column < HintGrid::columns; ++column)
             view_.setHintTileVisible(row, column, false);
-    for (int label = 1; label <= labelledRows; ++label)
+    for (int label = 1; label <= HintGrid::labelledRows; ++label)
         view_.setHintLabelCaption(label, "");
 }
 
@@ -132,12 +131,12 @@ void QuizEngine::ShowHint()
 {
     // The tile is picked by the row number while the test counts hintrow, which only a draw
     // resets: so a second call for the same question finds hintrow past A and shows nothing.
-    for (int row = 1; row <= rows; ++row) {
+    for (int row = 1; row <= HintGrid::rows; ++row) {
         state_.hintcol = 1;
         increment(state_.hintrow);
         while (state_.hintcol <= state_.questionB && state_.hintrow <= state_.questionA) {
             view_.setHintTileVisible(row, state_.hintcol, true);
-            if (row <= labelledRows)
+            if (row <= HintGrid::labelledRows)
                 view_.setHintLabelCaption(row, toText(row * state_.questionB));
             ++state_.hintcol;
         }

@@ -11,6 +11,13 @@ class QuizEngine
 public:
     QuizEngine(QuizState &state, QuizView &view, Clock &clock, RandomSource &random);
 
+    // A draw scales a random value by these and rounds it. The multiplier's scale gives 0 to 12,
+    // of which 0 is drawn again. The table's is wider than any TopLimit: rounding gives only the
+    // ends 0 and 20 half a chance, and they are drawn again like every value above TopLimit, so
+    // each table from 1 to TopLimit comes with the same chance.
+    static constexpr int multiplierScale = highestMultiplier;
+    static constexpr int tableScale = 20;
+
     // Replaces the question on screen by a new one drawn by the settings, and gives the window
     // the look of a fresh question.
     void NextQuestion();

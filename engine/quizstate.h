@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quizsettings.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,18 +12,29 @@
 class QuizState
 {
 public:
-    // The history keeps room for 1001 entries; recording starts at index 12.
+    // The history keeps room for 1001 entries; the first draw of a run starts recording at
+    // index 12, so entries 0 to 11 stay 0 for the whole run.
     static constexpr int historySize = 1001;
+    static constexpr int16_t firstRecorded = 12;
 
     int16_t TopLimit = 0;        // highest table in play, 1 to 12
-    std::string Questiontype;    // "range" or "single"
-    int16_t RandomQuestions = 0; // 1: random multipliers; 0: 1, 2, ..., 12, 1, ...
-    std::string ShowHints;       // "showbutton", "no" or "always"
+    std::string Questiontype;    // one of the QuestionType values
+    int16_t RandomQuestions = 0; // one of the MultiplierOrder values
+    std::string ShowHints;       // one of the HintMode values
     int16_t A = 0;               // the multiplier
     int16_t B = 0;               // the table
     int32_t starttime = 0;       // second of the day at which practice or the quiz was started
     int16_t lowlimit = 0;        // a random multiplier must be greater than this
     int16_t quiz = 0;            // 1 once a quiz was started: the settings stay locked
+
+    // What the settings window does when it loads, in this order.
+    void applyDefaults()
+    {
+        TopLimit = Defaults::TopLimit;
+        RandomQuestions = Defaults::RandomQuestions;
+        ShowHints = Defaults::ShowHints;
+        Questiontype = Defaults::Questiontype;
+    }
 
     // Read-only views of the engine's own members.
     int16_t expectedAnswer() const { return answer; }

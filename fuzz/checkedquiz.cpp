@@ -13,7 +13,7 @@ namespace {
 
 constexpr double secondsPerDay = 24 * 60 * 60;
 constexpr int counterMaximum = std::numeric_limits<int16_t>::max();
-constexpr int recentMultipliers = 11;
+constexpr int recentMultipliers = highestMultiplier - 1;
 const std::string wellDone = " Well done! Press ENTER for the next question";
 const std::string sorry = " Sorry, press ENTER to try again";
 const std::string notANumber = "Please enter a number as your answer!";
@@ -46,10 +46,7 @@ CheckedQuiz::CheckedQuiz()
     view_.onMessage = [this] { onMessage(); };
     clock_.now = 9 * 3600 + 0.3;
     clock_.monotonic = 5000.7;
-    state_.TopLimit = 12;
-    state_.RandomQuestions = 1;
-    state_.ShowHints = "showbutton";
-    state_.Questiontype = "range";
+    state_.applyDefaults();
     draw();
 }
 
@@ -90,7 +87,7 @@ void CheckedQuiz::startQuiz()
 
 void CheckedQuiz::setQuestionType(const std::string &text)
 {
-    if (!settingsWindowReachable() || (text == "range" && state_.TopLimit < 2))
+    if (!settingsWindowReachable() || (text == QuestionType::range && state_.TopLimit < 2))
         return;
     step_ = "the question type set to any text";
     state_.Questiontype = text;
@@ -202,8 +199,12 @@ void CheckedQuiz::measureFromNow()
 
 CheckedQuiz::Draw CheckedQuiz::beforeDraw() const
 {
-    return {state_.A, state_.B, state_.RandomQuestions == 1, state_.Questiontype == "range",
-            state_.TopLimit, state_.ShowHints};
+    return {state_.A,
+            state_.B,
+            state_.RandomQuestions == MultiplierOrder::random,
+            state_.Questiontype == QuestionType::range,
+            state_.TopLimit,
+            state_.ShowHints};
 }
 
 void CheckedQuiz::afterDraw(const Draw &draw)
@@ -215,11 +216,11 @@ void CheckedQuiz::afterDraw(const Draw &draw)
     checkMultiplier(draw);
     checkTable(draw);
 
-    if (draw.hintMode == "no" || draw.hintMode == "always")
+    if (draw.hintMode == HintMode::never || draw.hintMode == HintMode::always)
         hintButton_ = false;
-    else if (draw.hintMode == "showbutton")
+    else if (draw.hintMode == HintMode::showButton)
         hintButton_ = true;
-    hinted_ = draw.hintMode == "always";
+    hinted_ = draw.hintMode == HintMode::always;
     require(view_.answer.empty(), "a draw empties the answer box");
     require(!view_.rightTileVisible, "a draw hides the smiley");
     checkAlways();
@@ -230,21 +231,22 @@ void CheckedQuiz::checkMultiplier(const Draw &draw)
     const int16_t a = state_.A;
     if (!draw.random) {
         randomStreak_.clear();
-        require(a == (draw.outgoingA < 12 ? draw.outgoingA + 1 : 1),
+        require(a == (draw.outgoingA < highestMultiplier ? draw.outgoingA + 1 : 1),
                 "in order the multiplier steps 1, 2, ..., 12 and wraps to 1");
         return;
     }
-    require(within(a, 1, 12), "a random multiplier is 1 to 12");
+    require(within(a, 1, highestMultiplier), "a random multiplier is 1 to 12");
     require(std::find(recordedA_.begin(), recordedA_.end(), a) == recordedA_.end(),
             "a random multiplier differs from the eleven recorded before it");
     // A run of random draws that nothing disturbs repeats one arrangement of 1 to 12.
     if (randomStreak_.empty() || randomStreak_.back() != draw.outgoingA)
         randomStreak_.clear();
-    if (randomStreak_.size() >= 12)
-        require(a == randomStreak_[randomStreak_.size() - 12],
+    const std::size_t cycle = highestMultiplier;
+    if (randomStreak_.size() >= cycle)
+        require(a == randomStreak_[randomStreak_.size() - cycle],
                 "random multipliers repeat the one drawn twelve draws earlier");
     randomStreak_.push_back(a);
-    if (randomStreak_.size() > 12)
+    if (randomStreak_.size() > cycle)
         randomStreak_.pop_front();
 }
 
@@ -280,18 +282,19 @@ void CheckedQuiz::checkTimeLabel(double enteredAt)
 
 void CheckedQuiz::checkAlways()
 {
-    require(within(state_.A, 0, 12) && within(state_.B, 1, 12),
+    require(within(state_.A, 0, highestMultiplier) && within(state_.B, 1, highestTable),
             "A stays 0 to 12 and B 1 to 12");
     const long long a = shownNumber(view_.multiplier);
     const long long b = shownNumber(view_.table);
-    require(within(a, 1, 12) && within(b, 1, 12), "the question on screen is 1 to 12 X 1 to 12");
+    require(within(a, 1, highestMultiplier) && within(b, 1, highestTable),
+            "the question on screen is 1 to 12 X 1 to 12");
     require(state_.expectedAnswer() == a * b, "the expected answer is the product on screen");
 
-    for (int row = 1; row <= 12; ++row)
-        for (int column = 0; column <= 12; ++column)
+    for (int row = 1; row <= HintGrid::rows; ++row)
+        for (int column = 0; column < HintGrid::columns; ++column)
             require(view_.tiles[row][column] == (hinted_ && row <= a && column >= 1 && column <= b),
                     "the hint grid shows the question on screen, or nothing");
-    for (int label = 1; label <= 3; ++label)
+    for (int label = 1; label <= HintGrid::labelledRows; ++label)
         require(view_.hintLabels[label] == (hinted_ && label <= a ? toText(label * b) : ""),
                 "the hint labels show the running totals of the question on screen");
     require(view_.hintButtonVisible == hintButton_, "the Hint button follows the hint setting");
@@ -299,9 +302,9 @@ void CheckedQuiz::checkAlways()
     require(state_.rightCount() == right_ && state_.wrongCount() == wrong_,
             "right and wrong answers are counted once each, up to the largest count");
     require(state_.questionNumber() == draws_, "every draw is counted, up to the largest count");
-    require(within(state_.historyPosition(), 13, QuizState::historySize),
+    require(within(state_.historyPosition(), QuizState::firstRecorded + 1, QuizState::historySize),
             "the history position stays within the history");
-    require(state_.hintRow() >= 0 && within(state_.hintColumn(), 0, 13),
+    require(state_.hintRow() >= 0 && within(state_.hintColumn(), 0, HintGrid::columns),
             "the hint counters stay within the grid's counting");
     view_.log.clear();
 }

@@ -5,18 +5,25 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-    number=99
-    while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do
-        number=$((number + 1))
-    done
-    export DISPLAY=:$number
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp &
+    # Xvfb picks a free display number itself and writes it down once it takes clients.
+    ready=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" &
     xvfb=$!
-    trap 'kill "$xvfb"' EXIT
-    for _ in $(seq 50); do
-        [[ -e /tmp/.X11-unix/X$number ]] && break
+    trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$ready"' EXIT
+    for _ in $(seq 100); do
+        [[ -s $ready ]] && break
+        kill -0 "$xvfb" 2>/dev/null || break
         sleep 0.1
     done
+    if [[ ! -s $ready ]]; then
+        if kill -0 "$xvfb" 2>/dev/null; then
+            echo "The virtual display did not come up within 10 seconds: stopping." >&2
+        else
+            echo "The virtual display did not come up: Xvfb ended (its messages are above)." >&2
+        fi
+        exit 1
+    fi
+    export DISPLAY=":$(<"$ready")"
     echo "No display: started on the virtual display $DISPLAY."
     echo "Screenshot: import -display $DISPLAY -window root zorvik.png"
 fi

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12 as root, everything the build, the program and the tests need.
-# Safe to run again: packages already present are skipped.
+# Safe to run again: what is already present is skipped.
+# With CHECK_ONLY=1 in the environment it only looks, and needs no root: it lists what is
+# missing, one item a line, and exits with 1 if anything is. Without apt it names the packages
+# and exits with 2.
 set -euo pipefail
 
 packages=(
@@ -12,21 +15,37 @@ packages=(
     locales                          # a decimal-comma locale for the locale test
     imagemagick                      # "import", to take screenshots of a headless run
 )
+# A locale whose decimal separator is a comma: answers must read the same under it.
+locale=de_DE.UTF-8
+
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    echo "This machine has no apt. Install these packages (their Debian 12 names) with its own" >&2
+    echo "package manager, and the locale $locale, then build with plain CMake (see README.md):" >&2
+    echo "    ${packages[*]}" >&2
+    exit 2
+fi
 
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
         || missing+=("$package")
 done
+has_locale() { locale -a 2>/dev/null | grep -qix "${locale/UTF-8/utf8}"; }
+
+if [[ "${CHECK_ONLY:-}" == 1 ]]; then
+    has_locale || missing+=("the $locale locale")
+    ((${#missing[@]} == 0)) || { printf '%s\n' "${missing[@]}"; exit 1; }
+    exit 0
+fi
+
 if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update
     apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# A locale whose decimal separator is a comma: answers must read the same under it.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
-    sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+if ! has_locale; then
+    sed -i "s/^# *\($locale UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$locale UTF-8" /etc/locale.gen || echo "$locale UTF-8" >> /etc/locale.gen
     locale-gen
 fi

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform.h"
+#include "quizengine.h"
+#include "quizsettings.h"
 #include "quizview.h"
 
 #include <array>
@@ -21,8 +23,9 @@ struct FakeView : QuizView
     std::string answer;
     bool hintButtonVisible = false;
     bool rightTileVisible = false;
-    std::array<std::array<bool, 13>, 13> tiles{}; // [row][column], row 0 unused
-    std::array<std::string, 4> hintLabels;        // index 1 to 3
+    // [row][column], row 0 unused
+    std::array<std::array<bool, HintGrid::columns>, HintGrid::rows + 1> tiles{};
+    std::array<std::string, HintGrid::labelledRows + 1> hintLabels; // index 1 to 3
     std::vector<std::string> messages;
     std::vector<std::string> log;
     int focusSteps = 0;
@@ -102,6 +105,6 @@ struct ScriptedRandom : RandomSource
         return values[used++];
     }
     // Values that the draws turn into the multiplier a or the table b.
-    void addMultiplier(int a) { values.push_back(a / 12.0); }
-    void addTable(int b) { values.push_back(b / 20.0); }
+    void addMultiplier(int a) { values.push_back(double(a) / QuizEngine::multiplierScale); }
+    void addTable(int b) { values.push_back(double(b) / QuizEngine::tableScale); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quizsettings.h"
 #include "quizstate.h"
 
 #include <cstdint>
@@ -23,9 +24,9 @@ struct SettingsChoice
     static std::vector<SettingsChoice> all()
     {
         std::vector<SettingsChoice> choices;
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < highestTable; ++i)
             choices.push_back(singleTable(i));
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < highestTable - 1; ++i)
             choices.push_back(range(i));
         for (Kind kind : {Kind::RandomOrder, Kind::InOrder, Kind::AlwaysHints, Kind::NoHints,
                           Kind::HintButton})
@@ -39,27 +40,27 @@ struct SettingsChoice
         case Kind::SingleTable:
             state.TopLimit = static_cast<int16_t>(index + 1);
             state.A = 0;
-            state.Questiontype = "single";
+            state.Questiontype = QuestionType::single;
             break;
         case Kind::Range:
             state.TopLimit = static_cast<int16_t>(index + 2);
-            state.Questiontype = "range";
+            state.Questiontype = QuestionType::range;
             break;
         case Kind::RandomOrder:
-            state.RandomQuestions = 1;
+            state.RandomQuestions = MultiplierOrder::random;
             break;
         case Kind::InOrder:
-            state.RandomQuestions = 0;
+            state.RandomQuestions = MultiplierOrder::inOrder;
             state.B = 1;
             break;
         case Kind::AlwaysHints:
-            state.ShowHints = "always";
+            state.ShowHints = HintMode::always;
             break;
         case Kind::NoHints:
-            state.ShowHints = "no";
+            state.ShowHints = HintMode::never;
             break;
         case Kind::HintButton:
-            state.ShowHints = "showbutton";
+            state.ShowHints = HintMode::showButton;
             break;
         }
     }

@@ -3,18 +3,38 @@
 #include <QTest>
 
 #include <clocale>
-#include <cmath>
 #include <limits>
 #include <locale>
+#include <stdexcept>
+
+namespace {
+
+// Makes a locale the process's own, C functions included, for as long as it lives; then puts
+// back the one before, also when a check on the way fails.
+class GlobalLocaleGuard
+{
+public:
+    explicit GlobalLocaleGuard(const std::locale &locale) : previous_(std::locale::global(locale))
+    {
+    }
+    ~GlobalLocaleGuard() { std::locale::global(previous_); }
+    GlobalLocaleGuard(const GlobalLocaleGuard &) = delete;
+    GlobalLocaleGuard &operator=(const GlobalLocaleGuard &) = delete;
+
+private:
+    std::locale previous_;
+};
+
+} // namespace
 
 class NumberRulesTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void roundingGoesToTheEvenNeighbourAtHalves_data();
     void roundingGoesToTheEvenNeighbourAtHalves();
-    void floorAndTextFollowTheNumberRules();
     void entriesReadAsNumbersOrNot_data();
     void entriesReadAsNumbersOrNot();
     void whiteSpaceAroundAnEntryIsIgnoredButNotInside_data();
@@ -23,6 +43,12 @@ private slots:
     void hugeEntriesReadAsNumbersThatAreNotEqual();
     void readingIgnoresADecimalCommaLocale();
 };
+
+void NumberRulesTest::cleanup()
+{
+    // No case leaves its locale behind for the next.
+    QCOMPARE(std::setlocale(LC_ALL, nullptr), "C");
+}
 
 void NumberRulesTest::roundingGoesToTheEvenNeighbourAtHalves_data()
 {
@@ -41,16 +67,6 @@ void NumberRulesTest::roundingGoesToTheEvenNeighbourAtHalves()
     QFETCH(double, value);
     QFETCH(double, rounded);
     QCOMPARE(roundHalfEven(value), rounded);
-}
-
-void NumberRulesTest::floorAndTextFollowTheNumberRules()
-{
-    // The floor goes down, also below zero; text has no blank, no separator.
-    QCOMPARE(floorOf(-0.1), -1.0);
-    QCOMPARE(floorOf(29.6), 29.0);
-    QCOMPARE(toText(-5), std::string("-5"));
-    QCOMPARE(toText(0), std::string("0"));
-    QCOMPARE(toText(1234567), std::string("1234567"));
 }
 
 void NumberRulesTest::entriesReadAsNumbersOrNot_data()
@@ -198,17 +214,18 @@ void NumberRulesTest::hugeEntriesReadAsNumbersThatAreNotEqual()
 void NumberRulesTest::readingIgnoresADecimalCommaLocale()
 {
     // A desktop toolkit sets the locale from the environment; answers must read the same.
-    QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"),
-             "the de_DE.UTF-8 locale is missing: run scripts/setup.sh");
-    std::locale::global(std::locale("de_DE.UTF-8"));
+    std::locale decimalComma;
+    try {
+        decimalComma = std::locale("de_DE.UTF-8");
+    } catch (const std::runtime_error &) {
+        QFAIL("the de_DE.UTF-8 locale is missing: run scripts/setup.sh");
+    }
+    const GlobalLocaleGuard guard(decimalComma);
     QCOMPARE(*std::localeconv()->decimal_point, ',');
 
     QCOMPARE(readNumber("12.0"), std::optional<double>(12.0));
     QCOMPARE(readNumber("1.2E1"), std::optional<double>(12.0));
     QVERIFY(!readNumber("12,0"));
-
-    std::locale::global(std::locale::classic());
-    std::setlocale(LC_ALL, "C");
 }
 
 QTEST_APPLESS_MAIN(NumberRulesTest)

@@ -31,10 +31,7 @@ struct BasicRig
 
     BasicRig()
     {
-        state.TopLimit = 12;
-        state.RandomQuestions = 1;
-        state.ShowHints = "showbutton";
-        state.Questiontype = "range";
+        state.applyDefaults();
     }
 
     // The start-up draw, then a start button with in-order multipliers on a single table, so
@@ -44,8 +41,8 @@ struct BasicRig
         random.addMultiplier(1);
         random.addTable(1);
         engine.NextQuestion();
-        state.RandomQuestions = 0;
-        state.Questiontype = "single";
+        state.RandomQuestions = MultiplierOrder::inOrder;
+        state.Questiontype = QuestionType::single;
         state.TopLimit = static_cast<int16_t>(b);
         state.A = static_cast<int16_t>(a - 1);
         engine.restartTime();
@@ -153,7 +150,7 @@ void QuizEngineTest::drawGivesTheWindowAFreshLook()
     QCOMPARE(rig.view.hintLabels[2], std::string());
     QCOMPARE(rig.state.hintRow(), int16_t(0));
 
-    rig.state.ShowHints = "no";
+    rig.state.ShowHints = HintMode::never;
     rig.random.addMultiplier(6);
     rig.random.addTable(8);
     rig.engine.NextQuestion();
@@ -193,8 +190,8 @@ void QuizEngineTest::inOrderMultipliersWrap()
     QFETCH(int, before);
     QFETCH(int, after);
     Rig rig;
-    rig.state.RandomQuestions = 0;
-    rig.state.Questiontype = "single";
+    rig.state.RandomQuestions = MultiplierOrder::inOrder;
+    rig.state.Questiontype = QuestionType::single;
     rig.state.A = static_cast<int16_t>(before);
     rig.engine.NextQuestion(); // no random value is scripted: none may be drawn
     QCOMPARE(rig.state.A, int16_t(after));
@@ -205,8 +202,8 @@ void QuizEngineTest::singleTableAsksEveryMultiplierInTurn()
 {
     // "7's" in order: 1 X 7, 2 X 7, ..., 12 X 7, then 1 X 7 again.
     Rig rig;
-    rig.state.RandomQuestions = 0;
-    rig.state.Questiontype = "single";
+    rig.state.RandomQuestions = MultiplierOrder::inOrder;
+    rig.state.Questiontype = QuestionType::single;
     rig.state.TopLimit = 7;
     for (int draw = 1; draw <= 25; ++draw) {
         rig.engine.NextQuestion();
@@ -223,7 +220,7 @@ void QuizEngineTest::singleTableAsksEveryMultiplierInTurn()
 void QuizEngineTest::rangeTablesRejectZeroTooHighAndTheLastTable()
 {
     Rig rig;
-    rig.state.RandomQuestions = 0;
+    rig.state.RandomQuestions = MultiplierOrder::inOrder;
     rig.state.TopLimit = 5;
     rig.random.addTable(4);
     rig.engine.NextQuestion();
@@ -242,7 +239,7 @@ void QuizEngineTest::rangeOfTwoAlternates()
     // "1's to 2's": 1, 2, 1, 2, ... from the first value on.
     GeneratorRig rig;
     rig.state.TopLimit = 2;
-    rig.state.RandomQuestions = 0;
+    rig.state.RandomQuestions = MultiplierOrder::inOrder;
     rig.engine.NextQuestion();
     int16_t previous = rig.state.B;
     QVERIFY(previous == 1 || previous == 2);
@@ -325,11 +322,11 @@ void QuizEngineTest::hintGridShowsARowOfBTilesForEachMultiplier()
     QCOMPARE(rig.view.visibleTiles(), 0);
     rig.engine.ShowHint();
 
-    for (int row = 1; row <= 12; ++row)
-        for (int column = 0; column <= 12; ++column)
+    for (int row = 1; row <= HintGrid::rows; ++row)
+        for (int column = 0; column < HintGrid::columns; ++column)
             QCOMPARE(rig.view.tiles[row][column], row <= a && column >= 1 && column <= b);
     QCOMPARE(rig.view.visibleTiles(), a * b);
-    for (int label = 1; label <= 3; ++label)
+    for (int label = 1; label <= HintGrid::labelledRows; ++label)
         QCOMPARE(QString::fromStdString(rig.view.hintLabels[label]), labels[label - 1]);
     QCOMPARE(rig.view.focusSteps, 1);
 }
@@ -353,7 +350,7 @@ void QuizEngineTest::secondHintForTheSameQuestionShowsNothingNew()
 void QuizEngineTest::alwaysHintsFillTheGridWithEveryDraw()
 {
     Rig rig;
-    rig.state.ShowHints = "always";
+    rig.state.ShowHints = HintMode::always;
     rig.view.hintButtonVisible = true;
     rig.startOn(3, 4);
     QVERIFY(!rig.view.hintButtonVisible);
@@ -375,7 +372,7 @@ void QuizEngineTest::nextQuestionEmptiesAHintedGrid()
     rig.answer("144");
     QCOMPARE(rig.state.A, int16_t(1));
     QCOMPARE(rig.view.visibleTiles(), 0);
-    for (int label = 1; label <= 3; ++label)
+    for (int label = 1; label <= HintGrid::labelledRows; ++label)
         QCOMPARE(rig.view.hintLabels[label], std::string());
 
     // The counters start again, so a hint for the new question works.
@@ -431,10 +428,10 @@ void QuizEngineTest::hintShowsTheQuestionOnScreenAfterASettingsChoice()
     choice.applyTo(rig.state);
 
     rig.engine.ShowHint();
-    for (int row = 1; row <= 12; ++row)
-        for (int column = 0; column <= 12; ++column)
+    for (int row = 1; row <= HintGrid::rows; ++row)
+        for (int column = 0; column < HintGrid::columns; ++column)
             QCOMPARE(rig.view.tiles[row][column], row <= 3 && column >= 1 && column <= 7);
-    QCOMPARE(rig.view.hintLabels, (std::array<std::string, 4>{"", "7", "14", "21"}));
+    QCOMPARE(rig.view.hintLabels, (decltype(rig.view.hintLabels){"", "7", "14", "21"}));
     QCOMPARE(rig.view.multiplier + " X " + rig.view.table, std::string("3 X 7"));
 
     if (drawnMultiplier)
@@ -553,6 +550,8 @@ void QuizEngineTest::timeLabelShowsWholeElapsedSeconds_data()
     QTest::newRow("rounded start, floored time") << 100.6 << 130.2 << 29.6 << 101 << 29;
     QTest::newRow("half rounds to even") << 100.5 << 130.2 << 29.7 << 100 << 30;
     QTest::newRow("at once") << 100.2 << 100.2 << 0.0 << 100 << 0;
+    QTest::newRow("a long practice, cut down, no separators") << 100.2 << 86000.9 << 85900.7
+                                                              << 100 << 85900;
     QTest::newRow("start rounded ahead of now") << 100.6 << 100.7 << 0.1 << 101 << 0;
     QTest::newRow("across midnight") << 86390.2 << 15.7 << 25.5 << 86390 << 25;
     QTest::newRow("start rounded to midnight") << 86399.6 << 86399.8 << 0.2 << 86400 << 0;

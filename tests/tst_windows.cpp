@@ -1,5 +1,6 @@
 #include "frmabout.h"
 #include "options.h"
+#include "quizsettings.h"
 #include "settingschoice.h"
 #include "windowdriver.h"
 #include "zorvik.h"
@@ -8,12 +9,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -22,15 +27,49 @@ const QString sorry = QStringLiteral(" Sorry, press ENTER to try again");
 const QString notANumber = QStringLiteral("Please enter a number as your answer!");
 const QString quizRefusal = QStringLiteral("Sorry you cannot change settings during a quiz!");
 
-// A window's control by its name; a missing one ends the run, as no test can go on without it.
-template<typename T>
-T *control(QWidget *window, const QString &name)
+// Finds a window's controls by their names. A missing control fails the current case, which
+// then goes on with a blank stand-in of the same type: it ends as a failure, not a crash, and
+// the other cases still run.
+class ControlFinder
 {
-    T *child = window->findChild<T *>(name);
-    if (!child)
-        qFatal("no control %s", qPrintable(name));
-    return child;
+public:
+    template<typename T>
+    T *find(QWidget *window, const QString &name)
+    {
+        if (T *child = window ? window->findChild<T *>(name) : nullptr)
+            return child;
+        QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(name)), __FILE__, __LINE__);
+        auto standIn = std::make_unique<T>();
+        T *result = standIn.get();
+        standIns_.push_back(std::move(standIn));
+        return result;
+    }
+    void clear() { standIns_.clear(); }
+
+private:
+    std::vector<std::unique_ptr<QWidget>> standIns_;
+};
+
+// The action of a menu bar or a menu that shows the given text, or null.
+QAction *actionWithText(const QWidget *widget, const QString &text)
+{
+    const QList<QAction *> actions = widget->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(),
+                                    [&](const QAction *action) { return action->text() == text; });
+    return found == actions.end() ? nullptr : *found;
 }
+
+// What one question on screen must show under the settings chosen.
+struct Question
+{
+    int number; // from 0
+    int a;
+    int b;
+    int previousTable;
+};
+using QuestionRule = std::function<void(const Question &)>;
+
+using Step = std::function<void()>;
 
 } // namespace
 
@@ -65,8 +104,13 @@ private slots:
 
 private:
     template<typename T>
+    T *control(QWidget *window, const QString &name) const
+    {
+        return controls_.find<T>(window, name);
+    }
+    template<typename T>
     T *mainChild(const QString &name) const { return control<T>(main_.get(), name); }
-    Options *options() const;
+    Options *options() const { return options_; }
     template<typename T>
     T *optionsChild(const QString &name) const { return control<T>(options(), name); }
     frmAbout *about() const { return main_->findChild<frmAbout *>(); }
@@ -85,29 +129,28 @@ private:
     void verifyGridShows(int rows, int columns);
 
     std::unique_ptr<Zorvik> main_;
+    QPointer<Options> options_;
     std::unique_ptr<MessageAnswerer> messages_;
+    mutable ControlFinder controls_;
 };
 
 void WindowsTest::init()
 {
     messages_ = std::make_unique<MessageAnswerer>();
     main_ = std::make_unique<Zorvik>();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *options = qobject_cast<Options *>(window))
+            options_ = options;
+    QVERIFY2(options_, "no settings window");
 }
 
 void WindowsTest::cleanup()
 {
     main_.reset();
     messages_.reset();
+    controls_.clear();
     QVERIFY(!QApplication::activeModalWidget());
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-Options *WindowsTest::options() const
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *options = qobject_cast<Options *>(window))
-            return options;
-    qFatal("no settings window");
 }
 
 void WindowsTest::clickOption(const QString &name)
@@ -134,26 +177,20 @@ void WindowsTest::chooseMenuItem(const QString &menuTitle, const QString &itemTe
 {
     // A user's clicks: the title in the menu bar, then the item in the menu that opens.
     QMenuBar *bar = main_->menuBar();
-    QAction *menuAction = nullptr;
-    for (QAction *action : bar->actions())
-        if (action->text() == menuTitle)
-            menuAction = action;
+    QAction *menuAction = actionWithText(bar, menuTitle);
     QVERIFY2(menuAction, qPrintable(menuTitle));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
     QMenu *menu = menuAction->menu();
     QTRY_VERIFY(menu->isVisible());
-    QAction *item = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text() == itemText)
-            item = action;
+    QAction *item = actionWithText(menu, itemText);
     QVERIFY2(item, qPrintable(itemText));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
 void WindowsTest::verifyGridShows(int rows, int columns)
 {
-    for (int row = 1; row <= 12; ++row)
-        for (int column = 0; column <= 12; ++column)
+    for (int row = 1; row <= HintGrid::rows; ++row)
+        for (int column = 0; column < HintGrid::columns; ++column)
             QVERIFY2(tile(row, column)->isVisible()
                              == (row <= rows && column >= 1 && column <= columns),
                      qPrintable(QStringLiteral("tile %1, %2").arg(row).arg(column)));
@@ -174,15 +211,16 @@ void WindowsTest::startUpShowsTheSettingsWindowAloneWithItsDefaults()
     QVERIFY(optionsChild<QRadioButton>("optHintButton")->isChecked());
     QVERIFY(optionsChild<QRadioButton>("Option2(10)")->isChecked());
     const QuizState &state = main_->state();
-    QCOMPARE(state.TopLimit, int16_t(12));
-    QCOMPARE(state.RandomQuestions, int16_t(1));
-    QCOMPARE(state.ShowHints, std::string("showbutton"));
-    QCOMPARE(state.Questiontype, std::string("range"));
+    QCOMPARE(state.TopLimit, Defaults::TopLimit);
+    QCOMPARE(state.RandomQuestions, Defaults::RandomQuestions);
+    QCOMPARE(state.ShowHints, Defaults::ShowHints);
+    QCOMPARE(state.Questiontype, Defaults::Questiontype);
 
     // The start-up draw is made while the main window is still hidden.
     QCOMPARE(state.questionNumber(), int16_t(1));
     QCOMPARE(state.historyPosition(), int16_t(13));
-    QVERIFY(state.A >= 1 && state.A <= 12 && state.B >= 1 && state.B <= 12);
+    QVERIFY(state.A >= 1 && state.A <= highestMultiplier);
+    QVERIFY(state.B >= 1 && state.B <= highestTable);
     QCOMPARE(caption("LabelA"), QString::number(state.A));
     for (const char *score : {"Lblright", "Lblwrong", "lbltime", "lblquestionnum"})
         QCOMPARE(caption(score), QString());
@@ -332,17 +370,29 @@ void WindowsTest::alwaysOnHintsComeWithEveryQuestion()
 void WindowsTest::settingsChoicesDecideTheQuestions_data()
 {
     QTest::addColumn<QStringList>("choices");
-    QTest::addColumn<QString>("rule");
-    QTest::newRow("5's at random") << QStringList{"Option1(4)"} << "5's";
-    QTest::newRow("7's in order") << QStringList{"rdoQtypeOrder", "Option1(6)"} << "7's in order";
-    QTest::newRow("1's to 3's") << QStringList{"Option2(1)"} << "1's to 3's";
-    QTest::newRow("never show hints") << QStringList{"optNoHints"} << "no hints";
+    QTest::addColumn<QuestionRule>("rule");
+    const QuestionRule fives = [](const Question &q) { QCOMPARE(q.b, 5); };
+    const QuestionRule sevensInOrder = [](const Question &q) {
+        QCOMPARE(q.b, 7);
+        QCOMPARE(q.a, q.number % highestMultiplier + 1);
+    };
+    const QuestionRule onesToThrees = [](const Question &q) {
+        QVERIFY(q.b >= 1 && q.b <= 3);
+        QVERIFY(q.b != q.previousTable);
+    };
+    const QuestionRule noHintButton = [this](const Question &) {
+        QVERIFY(!mainChild<QPushButton>("cmdHint")->isVisible());
+    };
+    QTest::newRow("5's at random") << QStringList{"Option1(4)"} << fives;
+    QTest::newRow("7's in order") << QStringList{"rdoQtypeOrder", "Option1(6)"} << sevensInOrder;
+    QTest::newRow("1's to 3's") << QStringList{"Option2(1)"} << onesToThrees;
+    QTest::newRow("never show hints") << QStringList{"optNoHints"} << noHintButton;
 }
 
 void WindowsTest::settingsChoicesDecideTheQuestions()
 {
     QFETCH(QStringList, choices);
-    QFETCH(QString, rule);
+    QFETCH(QuestionRule, rule);
     for (const QString &choice : choices)
         clickOption(choice);
     start("cmdstart");
@@ -353,22 +403,14 @@ void WindowsTest::settingsChoicesDecideTheQuestions()
         const int a = caption("LabelA").toInt();
         const int b = caption("LabelB").toInt();
         multipliers.insert(a);
-        QVERIFY(a >= 1 && a <= 12);
-        if (rule == "5's") {
-            QCOMPARE(b, 5);
-        } else if (rule == "7's in order") {
-            QCOMPARE(b, 7);
-            QCOMPARE(a, question % 12 + 1);
-        } else if (rule == "1's to 3's") {
-            QVERIFY(b >= 1 && b <= 3);
-            QVERIFY(b != previousTable);
-        } else {
-            QVERIFY(!mainChild<QPushButton>("cmdHint")->isVisible());
-        }
+        QVERIFY(a >= 1 && a <= highestMultiplier);
+        rule({question, a, b, previousTable});
+        if (QTest::currentTestFailed())
+            return;
         previousTable = b;
         answerRight();
     }
-    QCOMPARE(multipliers.size(), std::size_t(12));
+    QCOMPARE(multipliers.size(), std::size_t(highestMultiplier));
     QCOMPARE(caption("Lblright"), QStringLiteral("Right:   26"));
 }
 
@@ -438,7 +480,10 @@ void WindowsTest::settingsWorkFromTheKeyboard()
     // within a group and choose as a click does.
     QVERIFY(QTest::qWaitForWindowActive(options()));
     const auto focused = [] { return QApplication::focusWidget()->objectName(); };
-    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    const auto tab = [](int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
     const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
     QCOMPARE(focused(), QStringLiteral("rdoQtypeRand"));
     const QStringList tabOrder{"optHintButton", "cmdstart", "cmdquiz", "Option2(10)",
@@ -451,18 +496,16 @@ void WindowsTest::settingsWorkFromTheKeyboard()
     press(Qt::Key_Up);
     QCOMPARE(focused(), QStringLiteral("rdoQtypeOrder"));
     QVERIFY(optionsChild<QRadioButton>("rdoQtypeOrder")->isChecked());
-    QCOMPARE(main_->state().RandomQuestions, int16_t(0));
+    QCOMPARE(main_->state().RandomQuestions, MultiplierOrder::inOrder);
     QCOMPARE(main_->state().B, int16_t(1));
 
     tab();
     QCOMPARE(focused(), QStringLiteral("optHintButton"));
     press(Qt::Key_Up);
     QCOMPARE(focused(), QStringLiteral("optNoHints"));
-    QCOMPARE(main_->state().ShowHints, std::string("no"));
+    QCOMPARE(main_->state().ShowHints, HintMode::never);
 
-    tab();
-    tab();
-    tab();
+    tab(3);
     QCOMPARE(focused(), QStringLiteral("Option2(10)"));
     press(Qt::Key_Up);
     QCOMPARE(focused(), QStringLiteral("Option2(9)"));
@@ -471,12 +514,10 @@ void WindowsTest::settingsWorkFromTheKeyboard()
     QCOMPARE(focused(), QStringLiteral("Option1(9)"));
     QVERIFY(!optionsChild<QRadioButton>("Option2(9)")->isChecked());
     QCOMPARE(main_->state().TopLimit, int16_t(10));
-    QCOMPARE(main_->state().Questiontype, std::string("single"));
+    QCOMPARE(main_->state().Questiontype, QuestionType::single);
 
     // Back to "Start Practice" and press it with the space bar.
-    tab();
-    tab();
-    tab();
+    tab(3);
     QCOMPARE(focused(), QStringLiteral("cmdstart"));
     press(Qt::Key_Space);
     QVERIFY(QTest::qWaitForWindowActive(main_.get()));
@@ -530,11 +571,11 @@ void WindowsTest::aboutRoundTripLeavesThePracticeUnchanged()
     QTRY_VERIFY(about() && about()->isVisible());
     QCOMPARE(about()->windowTitle(), QStringLiteral("About "));
     QCOMPARE(about()->geometry(), QRect(156, 129, 400, 262));
-    QCOMPARE(about()->findChild<QLabel *>("Label1")->text(),
+    QCOMPARE(control<QLabel>(about(), "Label1")->text(),
              QStringLiteral("Zorvik 2000 Version 1.0"));
 
     QVERIFY(QTest::qWaitForWindowActive(about()));
-    QTest::keyClick(about()->findChild<QPushButton *>("OK"), Qt::Key_Return);
+    QTest::keyClick(control<QPushButton>(about(), "OK"), Qt::Key_Return);
     QVERIFY(!about()->isVisible());
     QVERIFY(main_->isVisible());
     QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), question);
@@ -551,41 +592,46 @@ void WindowsTest::aboutRoundTripLeavesThePracticeUnchanged()
 
 void WindowsTest::programEnds_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Exit from the File menu by keyboard") << "exit";
-    QTest::newRow("closing the main window") << "close main";
-    QTest::newRow("closing the settings window at start") << "close settings";
-    QTest::newRow("closing the settings window beside the main window") << "close settings later";
-    QTest::newRow("Exit while About is open") << "exit with about";
-}
-
-void WindowsTest::programEnds()
-{
-    QFETCH(QString, how);
-    if (how != "close settings")
+    QTest::addColumn<Step>("before");
+    QTest::addColumn<Step>("end");
+    const Step atStart = [] {};
+    const Step practice = [this] { start("cmdstart"); };
+    const Step settingsBesidePractice = [this] {
         start("cmdstart");
-    if (how == "close settings later") {
         chooseMenuItem("Settings", "Options mode");
         QTRY_VERIFY(options()->isVisible());
-    }
-    if (how == "exit with about") {
+    };
+    const Step aboutOverPractice = [this] {
+        start("cmdstart");
         chooseMenuItem("&Help", "About ");
         QTRY_VERIFY(about() && about()->isVisible());
         main_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_.get()));
-    }
+    };
+    const Step exitByKeyboard = [this] {
+        QTest::keyClick(main_.get(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(control<QMenu>(main_.get(), "mnuFile")->isVisible());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    };
+    const Step closeMain = [this] { main_->close(); };
+    const Step closeSettings = [this] { options()->close(); };
+    QTest::newRow("Exit from the File menu by keyboard") << practice << exitByKeyboard;
+    QTest::newRow("closing the main window") << practice << closeMain;
+    QTest::newRow("closing the settings window at start") << atStart << closeSettings;
+    QTest::newRow("closing the settings window beside the main window")
+            << settingsBesidePractice << closeSettings;
+    QTest::newRow("Exit while About is open") << aboutOverPractice << exitByKeyboard;
+}
 
-    QTimer::singleShot(0, this, [&] {
-        if (how.startsWith("exit")) {
-            QTest::keyClick(main_.get(), Qt::Key_F, Qt::AltModifier);
-            QTRY_VERIFY(main_->findChild<QMenu *>("mnuFile")->isVisible());
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
-        } else if (how == "close main") {
-            main_->close();
-        } else {
-            options()->close();
-        }
-    });
+void WindowsTest::programEnds()
+{
+    QFETCH(Step, before);
+    QFETCH(Step, end);
+    before();
+    if (QTest::currentTestFailed())
+        return;
+
+    QTimer::singleShot(0, this, end);
     // Should the program not end, this ends the loop with another code.
     QTimer::singleShot(10000, this, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);

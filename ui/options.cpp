@@ -10,7 +10,35 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace {
+
+// The highest table that the single-table choice and the range choice at an index put in play.
+int16_t singleTableLimit(int index)
+{
+    return static_cast<int16_t>(index + 1);
+}
+
+int16_t rangeLimit(int index)
+{
+    return static_cast<int16_t>(index + 2);
+}
+
+bool areDefaultTables(const std::string &questionType, int16_t topLimit)
+{
+    return questionType == Defaults::Questiontype && topLimit == Defaults::TopLimit;
+}
+
+// An option button that makes its choice when clicked. It is selected at creation when its
+// choice is what the defaults make.
+void addChoice(QGroupBox *frame, const QString &name, const QRect &geometry,
+               const QString &caption, bool byDefault, const std::function<void()> &choose)
+{
+    auto *option = addControl<QRadioButton>(frame, name, geometry, caption);
+    option->setChecked(byDefault);
+    QObject::connect(option, &QRadioButton::clicked, frame, choose);
+}
 
 // Tab reaches a group of options at its selected one and the arrow keys move within it, as
 // desktop users expect: only the selected option of a frame takes the focus from Tab.
@@ -44,15 +72,13 @@ void Options::createQuestionTypeFrame()
 {
     auto *Frame2 = addControl<QGroupBox>(this, QStringLiteral("Frame2"), {24, 32, 265, 105},
                                          QStringLiteral("Type of Questions"));
-    auto *rdoQtypeOrder = addControl<QRadioButton>(
-            Frame2, QStringLiteral("rdoQtypeOrder"), {16, 24, 209, 25},
-            QStringLiteral("In order:  1  X  2,   2  X  2,  2  X 3  etc."));
-    auto *rdoQtypeRand = addControl<QRadioButton>(Frame2, QStringLiteral("rdoQtypeRand"),
-                                                  {16, 56, 177, 25},
-                                                  QStringLiteral("Random order: all mixed up"));
-    rdoQtypeRand->setChecked(true);
-    connect(rdoQtypeOrder, &QRadioButton::clicked, this, &Options::chooseInOrder);
-    connect(rdoQtypeRand, &QRadioButton::clicked, this, &Options::chooseRandomOrder);
+    addChoice(Frame2, QStringLiteral("rdoQtypeOrder"), {16, 24, 209, 25},
+              QStringLiteral("In order:  1  X  2,   2  X  2,  2  X 3  etc."),
+              Defaults::RandomQuestions == MultiplierOrder::inOrder, [this] { chooseInOrder(); });
+    addChoice(Frame2, QStringLiteral("rdoQtypeRand"), {16, 56, 177, 25},
+              QStringLiteral("Random order: all mixed up"),
+              Defaults::RandomQuestions == MultiplierOrder::random,
+              [this] { chooseRandomOrder(); });
     tabToSelectedOptionOnly(Frame2);
 }
 
@@ -60,19 +86,15 @@ void Options::createHintsFrame()
 {
     auto *Frame3 = addControl<QGroupBox>(this, QStringLiteral("Frame3"), {24, 160, 265, 129},
                                          QStringLiteral("Hints"));
-    auto *optAlwaysHints = addControl<QRadioButton>(Frame3, QStringLiteral("optAlwaysHints"),
-                                                    {16, 24, 201, 25},
-                                                    QStringLiteral("Always show hints"));
-    auto *optNoHints = addControl<QRadioButton>(Frame3, QStringLiteral("optNoHints"),
-                                                {16, 56, 185, 25},
-                                                QStringLiteral("Never Show Hints"));
-    auto *optHintButton = addControl<QRadioButton>(
-            Frame3, QStringLiteral("optHintButton"), {16, 80, 209, 33},
-            QStringLiteral("Show when \"Hints\" button is clicked"));
-    optHintButton->setChecked(true);
-    connect(optAlwaysHints, &QRadioButton::clicked, this, &Options::chooseAlwaysHints);
-    connect(optNoHints, &QRadioButton::clicked, this, &Options::chooseNoHints);
-    connect(optHintButton, &QRadioButton::clicked, this, &Options::chooseHintButton);
+    addChoice(Frame3, QStringLiteral("optAlwaysHints"), {16, 24, 201, 25},
+              QStringLiteral("Always show hints"), Defaults::ShowHints == HintMode::always,
+              [this] { chooseAlwaysHints(); });
+    addChoice(Frame3, QStringLiteral("optNoHints"), {16, 56, 185, 25},
+              QStringLiteral("Never Show Hints"), Defaults::ShowHints == HintMode::never,
+              [this] { chooseNoHints(); });
+    addChoice(Frame3, QStringLiteral("optHintButton"), {16, 80, 209, 33},
+              QStringLiteral("Show when \"Hints\" button is clicked"),
+              Defaults::ShowHints == HintMode::showButton, [this] { chooseHintButton(); });
     tabToSelectedOptionOnly(Frame3);
 }
 
@@ -95,72 +117,70 @@ void Options::createTablesFrame()
     // Single tables and ranges stand in one frame and so form one group of 23 choices.
     auto *Frame1 = addControl<QGroupBox>(this, QStringLiteral("Frame1"), {312, 32, 265, 361},
                                          QStringLiteral("Test Me on:"));
-    for (int i = 0; i <= 11; ++i) {
-        const QString name = Look::arrayName(QStringLiteral("Option1"), i);
-        auto *option = addControl<QRadioButton>(Frame1, name, {40, 48 + 24 * i, 49, 17},
-                                                QStringLiteral("%1's").arg(i + 1));
-        connect(option, &QRadioButton::clicked, this, [this, i] { chooseSingleTable(i); });
-    }
-    for (int i = 0; i <= 10; ++i) {
-        const QString name = Look::arrayName(QStringLiteral("Option2"), i);
-        auto *option = addControl<QRadioButton>(Frame1, name, {160, 40 + 24 * i, 73, 25},
-                                                QStringLiteral("1's to %1's").arg(i + 2));
-        option->setChecked(i == 10);
-        connect(option, &QRadioButton::clicked, this, [this, i] { chooseRange(i); });
-    }
+    for (int i = 0; singleTableLimit(i) <= highestTable; ++i)
+        addChoice(Frame1, Look::arrayName(QStringLiteral("Option1"), i), {40, 48 + 24 * i, 49, 17},
+                  QStringLiteral("%1's").arg(singleTableLimit(i)),
+                  areDefaultTables(QuestionType::single, singleTableLimit(i)),
+                  [this, i] { chooseSingleTable(i); });
+    for (int i = 0; rangeLimit(i) <= highestTable; ++i)
+        addChoice(Frame1, Look::arrayName(QStringLiteral("Option2"), i), {160, 40 + 24 * i, 73, 25},
+                  QStringLiteral("1's to %1's").arg(rangeLimit(i)),
+                  areDefaultTables(QuestionType::range, rangeLimit(i)),
+                  [this, i] { chooseRange(i); });
     tabToSelectedOptionOnly(Frame1);
 }
 
 void Options::load()
 {
-    QuizState &state = main_.state();
-    state.TopLimit = 12;
-    state.RandomQuestions = 1;
-    state.ShowHints = "showbutton";
-    state.Questiontype = "range";
+    main_.state().applyDefaults();
 }
 
 void Options::chooseSingleTable(int index)
 {
     QuizState &state = main_.state();
-    state.TopLimit = static_cast<int16_t>(index + 1);
+    state.TopLimit = singleTableLimit(index);
     state.A = 0; // the next in-order question starts again at 1 X the table
-    state.Questiontype = "single";
+    state.Questiontype = QuestionType::single;
 }
 
 void Options::chooseRange(int index)
 {
     QuizState &state = main_.state();
-    state.TopLimit = static_cast<int16_t>(index + 2);
-    state.Questiontype = "range";
+    state.TopLimit = rangeLimit(index);
+    state.Questiontype = QuestionType::range;
 }
 
 void Options::chooseRandomOrder()
 {
-    main_.state().RandomQuestions = 1;
+    main_.state().RandomQuestions = MultiplierOrder::random;
 }
 
 void Options::chooseInOrder()
 {
-    main_.state().RandomQuestions = 0;
+    main_.state().RandomQuestions = MultiplierOrder::inOrder;
+    // The next draw records this 1 as the table of the question on screen, so a range draw
+    // after it avoids 1 rather than the table that was shown.
     main_.state().B = 1;
 }
 
 void Options::chooseAlwaysHints()
 {
-    main_.state().ShowHints = "always";
+    main_.state().ShowHints = HintMode::always;
 }
 
 void Options::chooseNoHints()
 {
-    main_.state().ShowHints = "no";
+    main_.state().ShowHints = HintMode::never;
 }
 
 void Options::chooseHintButton()
 {
-    main_.state().ShowHints = "showbutton";
+    main_.state().ShowHints = HintMode::showButton;
 }
 
+// The two start buttons take their steps in different orders: practice marks its start before
+// the first draw, a quiz after the draw and the lock. Both are the program's own; the moments
+// they read differ by the time of one draw.
 void Options::startPractice()
 {
     hide();

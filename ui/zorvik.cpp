@@ -134,16 +134,16 @@ void Zorvik::createScoreFrame(QWidget *client)
 
 void Zorvik::createHintGrid(QWidget *client)
 {
-    for (int label = 1; label <= 3; ++label) {
+    for (int label = 1; label <= HintGrid::labelledRows; ++label) {
         lblhint[label] = addCentredLabel(client, Look::arrayName(QStringLiteral("lblhint"), label),
                                          {176, 128 + 24 * (label - 1), 25, 25}, Look::hintFont());
         Look::paintBackground(lblhint[label], label == 1 ? Look::inactiveBorderColour()
                                                          : Look::buttonFaceColour());
     }
     const QPixmap heart(Look::heartTile());
-    for (int row = 1; row <= 12; ++row) {
+    for (int row = 1; row <= HintGrid::rows; ++row) {
         const QString array = QStringLiteral("imgHint%1").arg(row);
-        for (int column = 0; column <= 12; ++column) {
+        for (int column = 0; column < HintGrid::columns; ++column) {
             QLabel *tile = addLabel(client, Look::arrayName(array, column),
                                     {200 + 24 * column, 128 + 24 * (row - 1), 24, 22});
             tile->setPixmap(heart);
@@ -173,10 +173,10 @@ void Zorvik::createMenus()
 
 void Zorvik::load()
 {
-    // The program starts in the settings window; its first showing applies the defaults, so
-    // the start-up draw below already follows them.
+    // The program starts in the settings window, alone: the main window shows when a start
+    // button is pressed. Creating the settings window applies the defaults, so the start-up
+    // draw below already follows them.
     present(&options());
-    hide();
     NextQuestion();
 }
 

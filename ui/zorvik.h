@@ -74,8 +74,9 @@ private:
     QLabel *Lblwrong = nullptr;
     QLabel *lbltime = nullptr;
     QLabel *lblquestionnum = nullptr;
-    std::array<QLabel *, 4> lblhint{};                   // index 1 to 3
-    std::array<std::array<QLabel *, 13>, 13> imgHint{}; // [row 1 to 12][column 0 to 12]
+    std::array<QLabel *, HintGrid::labelledRows + 1> lblhint{}; // index 1 to 3
+    // [row 1 to 12][column 0 to 12]
+    std::array<std::array<QLabel *, HintGrid::columns>, HintGrid::rows + 1> imgHint{};
 
     std::unique_ptr<Options> options_;
     frmAbout *about_ = nullptr; // a child window, deleted with this one
