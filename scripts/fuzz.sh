@@ -2,8 +2,9 @@
 # Fuzzes the answer reader and the engine for MINUTES minutes each (10 when not given):
 # bash scripts/fuzz.sh [MINUTES]. Runs in the sanitized build from the seed corpus in
 # fuzz/corpus/; the inputs it finds grow in build-sanitize/fuzz/grown/, where a failing input is
-# kept as crash-*. Then replays each grown corpus in a build with coverage and prints the line
-# coverage of the engine's sources. Fails when a fuzz target finds a fault.
+# kept as crash-*, and the whole output goes to build-sanitize/fuzz/TARGET.log. Then replays
+# each grown corpus in a build with coverage and prints the coverage of the engine's sources.
+# Fails when a fuzz target finds a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:-10}
@@ -14,10 +15,16 @@ targets=(answerreader quizsteps)
 for target in "${targets[@]}"; do
     grown=build-sanitize/fuzz/grown/$target
     mkdir -p "$grown"
+    log=build-sanitize/fuzz/$target.log
     echo "== fuzz_$target for $minutes minutes"
-    ./build-sanitize/fuzz/fuzz_$target -max_total_time=$((minutes * 60)) -timeout=30 \
-        -print_final_stats=1 -artifact_prefix="$grown/" "$grown" "fuzz/corpus/$target" 2>&1 \
-        | grep -Ev '^#[0-9]+\s+(NEW|REDUCE|pulse)'
+    if ! ./build-sanitize/fuzz/fuzz_$target -max_total_time=$((minutes * 60)) -timeout=30 \
+        -print_final_stats=1 -artifact_prefix="$grown/" "$grown" "fuzz/corpus/$target" \
+        >"$log" 2>&1; then
+        tail -n 40 "$log"
+        echo "fuzz_$target found a fault: the input is in $grown, the output in $log" >&2
+        exit 1
+    fi
+    grep -E '^(#[0-9]+\s+INITED|Done|stat::)' "$log"
 done
 
 # Coverage: the fuzz targets alone, built with clang's source-based coverage.
