@@ -38,33 +38,20 @@ constexpr std::string_view whiteSpace[] = {
 };
 static_assert(whiteSpace[7] == "\xC2\xA0", "narrow literals must be UTF-8, as entries are");
 
-bool removeWhiteSpaceFront(std::string_view &text)
-{
-    for (std::string_view space : whiteSpace) {
-        if (text.starts_with(space)) {
-            text.remove_prefix(space.size());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool removeWhiteSpaceBack(std::string_view &text)
-{
-    for (std::string_view space : whiteSpace) {
-        if (text.ends_with(space)) {
-            text.remove_suffix(space.size());
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string_view trimWhiteSpace(std::string_view text)
 {
-    while (removeWhiteSpaceFront(text)) {
-    }
-    while (removeWhiteSpaceBack(text)) {
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view space : whiteSpace) {
+            if (text.starts_with(space)) {
+                text.remove_prefix(space.size());
+                trimmed = true;
+            }
+            if (text.ends_with(space)) {
+                text.remove_suffix(space.size());
+                trimmed = true;
+            }
+        }
     }
     return text;
 }
