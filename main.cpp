@@ -4,6 +4,10 @@
 
 int main(int argc, char *argv[])
 {
+    // Set before the first window: the window system reads them when the windows are made.
+    QApplication::setApplicationName(QStringLiteral(ZORVIK_APP_NAME));
+    QApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(ZORVIK_APP_ID));
     QApplication app(argc, argv);
     Zorvik zorvik; // opens the settings window; the main window shows when a quiz starts
     return app.exec();

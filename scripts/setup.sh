@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12 as root, everything the build, the program and the tests need.
-# Safe to run again: what is already present is skipped.
+# Installs, on Debian 12 as root, everything the build, the program and the tests need, and the
+# packages named as arguments (what a helper script needs besides). Safe to run again: what is
+# already present is skipped.
 # With CHECK_ONLY=1 in the environment it only looks, and needs no root: it lists what is
 # missing, one item a line, and exits with 1 if anything is. Without apt it names the packages
 # and exits with 2.
@@ -10,10 +11,15 @@ packages=(
     build-essential cmake            # compiler, CMake and CTest
     clang libclang-rt-14-dev llvm    # the sanitized build, libFuzzer and coverage reports
     qt6-base-dev                     # Qt 6 Widgets and Qt Test
+    libxcb1-dev                      # xcb, to ask an X11 window manager for window states
     xvfb xauth                       # a virtual X server for the window tests and headless runs
     fonts-liberation                 # metric-compatible stand-ins for Courier New and MS Sans Serif
     locales                          # a decimal-comma locale for the locale test
     imagemagick                      # "import", to take screenshots of a headless run
+    desktop-file-utils appstream     # validators of the desktop entry and the metainfo
+    dpkg-dev lintian                 # the package's dependencies (dpkg-shlibdeps), its checker
+    x11-utils                        # xprop, to read the window class a desktop sees
+    "$@"
 )
 # A locale whose decimal separator is a comma: answers must read the same under it.
 locale=de_DE.UTF-8

@@ -1,22 +1,28 @@
 #include "frmabout.h"
 #include "options.h"
+#include "pixels.h"
 #include "quizsettings.h"
 #include "settingschoice.h"
 #include "windowdriver.h"
+#include "x11window.h"
 #include "zorvik.h"
 
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -71,6 +77,110 @@ using QuestionRule = std::function<void(const Question &)>;
 
 using Step = std::function<void()>;
 
+template<typename T>
+QList<T *> topLevels()
+{
+    QList<T *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<T *>(window))
+            windows.append(found);
+    return windows;
+}
+
+template<typename T>
+T *topLevel()
+{
+    const QList<T *> windows = topLevels<T>();
+    return windows.isEmpty() ? nullptr : windows.front();
+}
+
+// A dark desktop theme: light text on dark greys, the buttons lighter than the window so that a
+// text painted on the one in the colour of the other shows.
+QPalette darkPalette()
+{
+    return QPalette(QColor(0x45, 0x45, 0x45), QColor(0x2b, 0x2b, 0x2b));
+}
+
+QStyleOptionButton buttonOption(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return option;
+}
+
+// Where a control paints its text, in its own coordinates; nothing for a control without text.
+std::optional<QRect> textArea(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text().isEmpty() ? std::nullopt : std::optional(label->contentsRect());
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        return box->text().isEmpty() ? std::nullopt : std::optional(box->rect());
+    if (auto *option = qobject_cast<QRadioButton *>(control)) {
+        const QStyleOptionButton style = buttonOption(option);
+        return option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    }
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        const QStyleOptionButton style = buttonOption(button);
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button);
+    }
+    if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+        QStyleOptionGroupBox style;
+        style.initFrom(frame);
+        style.text = frame->title();
+        return frame->style()->subControlRect(QStyle::CC_GroupBox, &style,
+                                              QStyle::SC_GroupBoxLabel, frame);
+    }
+    return std::nullopt;
+}
+
+// Every text of a window, as grabbed, stands out from its background by at least 4.5 to 1.
+QStringList verifyTextsStandOut(QWidget *window)
+{
+    const QImage shot = window->grab().toImage();
+    QStringList checked;
+    const auto verify = [&](QWidget *control, const QRect &area, const QString &what) {
+        const PaintedText text =
+                paintedText(shot, area.translated(control->mapTo(window, QPoint())));
+        QVERIFY2(text.contrast >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2 on %3, %4 to 1")
+                                    .arg(what, text.ink.name(), text.background.name())
+                                    .arg(text.contrast, 0, 'f', 2)));
+        checked << what;
+    };
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        if (const std::optional<QRect> area = textArea(control))
+            verify(control, *area, control->objectName());
+    }
+    if (auto *bar = window->findChild<QMenuBar *>())
+        for (QAction *menu : bar->actions())
+            verify(bar, bar->actionGeometry(menu), menu->text());
+    return checked;
+}
+
+// Pixel art drawn at the image's device pixel ratio holds only the picture's colours (and the
+// background behind its clear pixels); at a whole ratio each picture pixel is a square of whole
+// device pixels.
+void verifyPixelArt(const QImage &drawn, const QImage &art, QRgb behind)
+{
+    QCOMPARE(drawn.size(), art.size() * drawn.devicePixelRatio());
+    QSet<QRgb> allowed = coloursOf(art);
+    allowed.insert(behind);
+    QVERIFY2(allowed.contains(coloursOf(drawn)),
+             qPrintable(QStringLiteral("at %1").arg(drawn.devicePixelRatio())));
+    const qreal ratio = drawn.devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        return;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb source = art.pixel(x / int(ratio), y / int(ratio));
+            if (qAlpha(source) == 255)
+                QCOMPARE(drawn.pixel(x, y), source);
+        }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SettingsChoice)
@@ -80,6 +190,7 @@ class WindowsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -101,6 +212,18 @@ private slots:
     void programEnds_data();
     void programEnds();
     void closingAboutOnlyClosesIt();
+    void aboutIsAnOrdinaryWindowThatEscapeLeavesOpen();
+    void retryTypesOverTheLastEntry();
+    void settingsWindowShowsItsFocusFromTheStart();
+    void everyColourComesFromThePalette_data();
+    void everyColourComesFromThePalette();
+    void everyTextStandsOutFromItsBackground_data();
+    void everyTextStandsOutFromItsBackground();
+    void framesSetTheirCaptionIntoTheTopLine_data();
+    void framesSetTheirCaptionIntoTheTopLine();
+    void picturesKeepHardPixelEdges_data();
+    void picturesKeepHardPixelEdges();
+    void onlyTheSettingsWindowIsInTheTaskBar();
 
 private:
     template<typename T>
@@ -113,7 +236,8 @@ private:
     Options *options() const { return options_; }
     template<typename T>
     T *optionsChild(const QString &name) const { return control<T>(options(), name); }
-    frmAbout *about() const { return main_->findChild<frmAbout *>(); }
+    // The About window is a top-level window of its own, owned by no other window.
+    frmAbout *about() const { return topLevel<frmAbout>(); }
     QLineEdit *txtC() const { return mainChild<QLineEdit>("txtC"); }
     QString caption(const QString &name) const { return mainChild<QLabel>(name)->text(); }
     QLabel *tile(int row, int column) const
@@ -128,11 +252,21 @@ private:
     void chooseMenuItem(const QString &menu, const QString &item);
     void verifyGridShows(int rows, int columns);
 
+    void addPaletteRows();
+    void usePalette(const QPalette &palette);
+    void openAllWindows();
+
     std::unique_ptr<Zorvik> main_;
     QPointer<Options> options_;
     std::unique_ptr<MessageAnswerer> messages_;
     mutable ControlFinder controls_;
+    QPalette startPalette_;
 };
+
+void WindowsTest::initTestCase()
+{
+    startPalette_ = QApplication::palette();
+}
 
 void WindowsTest::init()
 {
@@ -149,6 +283,7 @@ void WindowsTest::cleanup()
     main_.reset();
     messages_.reset();
     controls_.clear();
+    QApplication::setPalette(startPalette_);
     QVERIFY(!QApplication::activeModalWidget());
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -587,7 +722,7 @@ void WindowsTest::aboutRoundTripLeavesThePracticeUnchanged()
     frmAbout *first = about();
     chooseMenuItem("&Help", "About ");
     QTRY_VERIFY(first->isVisible());
-    QCOMPARE(main_->findChildren<frmAbout *>().size(), 1);
+    QCOMPARE(topLevels<frmAbout>().size(), 1);
 }
 
 void WindowsTest::programEnds_data()
@@ -656,6 +791,298 @@ void WindowsTest::closingAboutOnlyClosesIt()
 
     chooseMenuItem("&Help", "About ");
     QTRY_VERIFY(about()->isVisible());
+}
+
+void WindowsTest::aboutIsAnOrdinaryWindowThatEscapeLeavesOpen()
+{
+    start("cmdstart");
+    chooseMenuItem("&Help", "About ");
+    QTRY_VERIFY(about() && about()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(about()));
+
+    // Owned by no window and kept above none, so it can go behind the main window.
+    QVERIFY(!about()->parentWidget());
+    QCOMPARE(about()->windowType(), Qt::Window);
+    QCOMPARE(about()->windowModality(), Qt::NonModal);
+    QVERIFY(!about()->windowHandle()->transientParent());
+    QCOMPARE(about()->geometry().topLeft(), QPoint(156, 129));
+
+    QTest::keyClick(about(), Qt::Key_Escape);
+    QTest::keyClick(about()->findChild<QPushButton *>("OK"), Qt::Key_Escape);
+    QVERIFY(about()->isVisible());
+
+    // The main window takes answers while About stays open beside it.
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    answerRight();
+    QVERIFY(about()->isVisible());
+}
+
+void WindowsTest::retryTypesOverTheLastEntry()
+{
+    start("cmdstart");
+    const QString wrong = QString::number(product() + 1);
+    answer(wrong);
+    QCOMPARE(txtC()->text(), wrong);
+    QCOMPARE(txtC()->selectedText(), wrong);
+    QTest::keyClick(txtC(), Qt::Key_7);
+    QCOMPARE(txtC()->text(), QStringLiteral("7"));
+
+    // Enter alone judges the same entry again, and leaves it selected again.
+    messages_->clear();
+    QTest::keyClick(txtC(), Qt::Key_Return);
+    QCOMPARE(messages_->texts(), QStringList{sorry});
+    QCOMPARE(caption("Lblwrong"), QStringLiteral("Wrong:   2"));
+    QTRY_COMPARE(QApplication::focusWidget(), txtC());
+    QCOMPARE(txtC()->selectedText(), QStringLiteral("7"));
+
+    // After a non-number the box holds 0, selected; the right answer typed replaces it.
+    answer(QStringLiteral("abc"));
+    QCOMPARE(txtC()->selectedText(), QStringLiteral("0"));
+    messages_->clear();
+    QTest::keyClicks(txtC(), QString::number(product()));
+    QCOMPARE(txtC()->text(), QString::number(product()));
+    QTest::keyClick(txtC(), Qt::Key_Return);
+    QCOMPARE(messages_->texts(), QStringList{wellDone});
+}
+
+void WindowsTest::settingsWindowShowsItsFocusFromTheStart()
+{
+    // Before any key: the focused option looks different from the same option unfocused.
+    QVERIFY(QTest::qWaitForWindowActive(options()));
+    auto *focused = optionsChild<QRadioButton>("rdoQtypeRand");
+    QCOMPARE(QApplication::focusWidget(), focused);
+    const QImage withFocus = focused->grab().toImage();
+    optionsChild<QPushButton>("cmdstart")->setFocus();
+    QVERIFY(!focused->hasFocus());
+    QVERIFY(focused->grab().toImage() != withFocus);
+}
+
+void WindowsTest::addPaletteRows()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("default palette") << QApplication::palette();
+    QTest::newRow("dark palette") << darkPalette();
+}
+
+// The desktop's palette changes; the windows hear of it through posted events.
+void WindowsTest::usePalette(const QPalette &palette)
+{
+    QApplication::setPalette(palette);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QTRY_COMPARE(window->palette().color(QPalette::Window), palette.color(QPalette::Window));
+}
+
+void WindowsTest::openAllWindows()
+{
+    chooseMenuItem("Settings", "Options mode");
+    QTRY_VERIFY(options()->isVisible());
+    chooseMenuItem("&Help", "About ");
+    QTRY_VERIFY(about() && about()->isVisible());
+}
+
+void WindowsTest::everyColourComesFromThePalette_data()
+{
+    addPaletteRows();
+}
+
+void WindowsTest::everyColourComesFromThePalette()
+{
+    // The desktop changes its palette while the program runs: every window follows.
+    QFETCH(QPalette, palette);
+    start("cmdstart");
+    openAllWindows();
+    usePalette(palette);
+
+    // Each background in its palette colour, the still empty score and hint labels too.
+    const auto verifyColour = [](QWidget *control, QPoint point, QPalette::ColorRole role) {
+        const QImage shot = control->window()->grab().toImage();
+        QCOMPARE(colourAt(shot, control->mapTo(control->window(), point)).name(),
+                 QApplication::palette().color(role).name());
+    };
+    verifyColour(main_->centralWidget(), {600, 500}, QPalette::Window);
+    verifyColour(options(), {4, 4}, QPalette::Window);
+    verifyColour(about(), {4, 4}, QPalette::Window);
+    for (const char *name : {"Lblright", "Lblwrong", "lbltime", "lblquestionnum", "lblhint(1)"})
+        verifyColour(mainChild<QLabel>(name), {1, 1}, QPalette::Window);
+    for (const char *name : {"LabelA", "Label2", "LabelB", "lblequal", "lblinstructions",
+                             "lblhint(2)", "lblhint(3)"})
+        verifyColour(mainChild<QLabel>(name), {1, 1}, QPalette::Button);
+    // The etched separator: the white stroke shows below the grey one.
+    verifyColour(about()->findChild<QWidget *>("Line1(0)"), {4, 1}, QPalette::Light);
+    verifyColour(about()->findChild<QWidget *>("Line1(1)"), {4, 0}, QPalette::Dark);
+}
+
+void WindowsTest::everyTextStandsOutFromItsBackground_data()
+{
+    addPaletteRows();
+}
+
+void WindowsTest::everyTextStandsOutFromItsBackground()
+{
+    QFETCH(QPalette, palette);
+    usePalette(palette);
+    // Every text on screen: the score, the hint's totals, an entry, all windows and a message.
+    QStringList checked;
+    messages_->whileOpen = [&] {
+        checked << verifyTextsStandOut(QApplication::activeModalWidget());
+    };
+    clickOption("rdoQtypeOrder");
+    clickOption("Option1(3)");
+    start("cmdstart");
+    answer(QStringLiteral("0"));
+    answerRight();
+    answerRight();
+    QTest::mouseClick(mainChild<QPushButton>("cmdHint"), Qt::LeftButton);
+    QCOMPARE(caption("lblhint(3)"), QStringLiteral("12"));
+    QTest::keyClicks(txtC(), QStringLiteral("12"));
+    openAllWindows();
+
+    for (QWidget *window : {static_cast<QWidget *>(main_.get()), static_cast<QWidget *>(options()),
+                            static_cast<QWidget *>(about())})
+        checked << verifyTextsStandOut(window);
+    for (const char *name : {"LabelA", "Label2", "LabelB", "lblequal", "txtC", "cmdHint",
+                             "lblinstructions", "Frame1", "Lblright", "Lblwrong", "lbltime",
+                             "lblquestionnum", "lblhint(1)", "lblhint(2)", "lblhint(3)", "&File",
+                             "Frame2", "rdoQtypeOrder", "optHintButton", "Option1(0)",
+                             "Option2(10)", "cmdquiz", "Label1", "OK", "qt_msgbox_label"})
+        QVERIFY2(checked.contains(QLatin1String(name)), name);
+}
+
+void WindowsTest::framesSetTheirCaptionIntoTheTopLine_data()
+{
+    QTest::addColumn<bool>("inSettings");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<QRect>("childGeometry");
+    QTest::newRow("score") << false << "Frame1" << QRect(32, 112, 129, 297) << "Lblright"
+                           << QRect(8, 32, 105, 33);
+    QTest::newRow("type of questions") << true << "Frame2" << QRect(24, 32, 265, 105)
+                                       << "rdoQtypeOrder" << QRect(16, 24, 209, 25);
+    QTest::newRow("hints") << true << "Frame3" << QRect(24, 160, 265, 129) << "optAlwaysHints"
+                           << QRect(16, 24, 201, 25);
+    QTest::newRow("tables") << true << "Frame1" << QRect(312, 32, 265, 361) << "Option1(0)"
+                            << QRect(40, 48, 49, 17);
+}
+
+void WindowsTest::framesSetTheirCaptionIntoTheTopLine()
+{
+    QFETCH(bool, inSettings);
+    QFETCH(QString, frame);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, child);
+    QFETCH(QRect, childGeometry);
+    auto *box = control<QGroupBox>(inSettings ? static_cast<QWidget *>(options()) : main_.get(),
+                                   frame);
+    QCOMPARE(box->geometry(), geometry);
+    QCOMPARE(control<QWidget>(box, child)->geometry(), childGeometry);
+
+    // Left of the caption the line runs in the dark shade, nothing above it; the caption's ink
+    // reaches as far above the line as below it.
+    const QImage shot = box->grab().toImage();
+    const QRgb window = box->palette().color(QPalette::Window).rgb();
+    const QRgb dark = box->palette().color(QPalette::Dark).rgb();
+    const auto at = [&](int x, int y) { return colourAt(shot, {x, y}).rgb(); };
+    int line = 0;
+    while (line < 30 && at(3, line) != dark)
+        ++line;
+    QVERIFY2(line > 0 && line < 30, "no top line");
+    for (int y = 0; y < line; ++y)
+        QCOMPARE(at(3, y), window);
+    int inkTop = -1;
+    int inkBottom = -1;
+    for (int y = 0; y <= 2 * line + 2; ++y)
+        for (int x = 6; x < geometry.width() - 6; ++x)
+            if (contrastRatio(QColor(at(x, y)), QColor(window)) >= 3) {
+                inkTop = inkTop < 0 ? y : inkTop;
+                inkBottom = y;
+            }
+    QVERIFY2(inkTop >= 0 && inkTop < line && inkBottom > line,
+             qPrintable(QStringLiteral("ink %1 to %2, line %3")
+                                .arg(inkTop)
+                                .arg(inkBottom)
+                                .arg(line)));
+    QVERIFY(qAbs(inkTop + inkBottom - 2 * line) <= 4);
+}
+
+void WindowsTest::picturesKeepHardPixelEdges_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+        QTest::newRow(QByteArray::number(ratio)) << ratio;
+}
+
+void WindowsTest::picturesKeepHardPixelEdges()
+{
+    // Drawn at the ratio, and as on screen, each picture keeps its own colours only.
+    QFETCH(qreal, ratio);
+    start("cmdstart");
+    QTest::mouseClick(mainChild<QPushButton>("cmdHint"), Qt::LeftButton);
+    chooseMenuItem("&Help", "About ");
+    QTRY_VERIFY(about() && about()->isVisible());
+
+    const auto verifyPicture = [&](QLabel *picture, const QString &file) {
+        const QImage art = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(picture->size(), art.size());
+        QPixmap drawn(picture->size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        picture->render(&drawn);
+        const QRgb behind = picture->palette().color(QPalette::Window).rgb(); // under clear pixels
+        for (const QImage &image : {drawn.toImage(), picture->grab().toImage()})
+            verifyPixelArt(image, art, behind);
+    };
+    verifyPicture(tile(1, 1), QStringLiteral(":/pictures/heart.xpm"));
+    verifyPicture(mainChild<QLabel>("imgright"), QStringLiteral(":/pictures/smiley.xpm"));
+    verifyPicture(about()->findChild<QLabel *>("Image1"),
+                  QStringLiteral(":/pictures/smileyicon.xpm"));
+
+    // The window icon at both its sizes, from the colours of its two pictures.
+    QSet<QRgb> bulbColours;
+    QList<QImage> bulbs;
+    for (const char *file : {":/pictures/lightbulb16.xpm", ":/pictures/lightbulb32.xpm"}) {
+        bulbs << QImage(QString::fromLatin1(file)).convertToFormat(QImage::Format_ARGB32);
+        bulbColours.unite(coloursOf(bulbs.back()));
+    }
+    for (const QImage &bulb : bulbs) {
+        const QImage icon = main_->windowIcon()
+                                    .pixmap(bulb.size(), ratio)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), bulb.size() * ratio);
+        QVERIFY(bulbColours.contains(coloursOf(icon)));
+    }
+}
+
+void WindowsTest::onlyTheSettingsWindowIsInTheTaskBar()
+{
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("window states are X11's");
+    start("cmdstart");
+    openAllWindows();
+    const auto states = [](QWidget *window) { return X11Window(window).atoms("_NET_WM_STATE"); };
+    const QByteArrayList ordinary{"_NET_WM_WINDOW_TYPE_NORMAL"}; // no tool windows
+    for (QWidget *window : {static_cast<QWidget *>(main_.get()), static_cast<QWidget *>(about())}) {
+        QVERIFY2(states(window).contains("_NET_WM_STATE_SKIP_TASKBAR"),
+                 qPrintable(window->objectName()));
+        QVERIFY(!states(window).contains("_NET_WM_STATE_SKIP_PAGER")); // Alt+Tab reaches it
+        QCOMPARE(X11Window(window).atoms("_NET_WM_WINDOW_TYPE"), ordinary);
+    }
+    QVERIFY(!X11Window(about()).hasProperty("WM_TRANSIENT_FOR")); // belongs to no other window
+    QVERIFY(!states(options()).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+    QCOMPARE(X11Window(options()).atoms("_NET_WM_WINDOW_TYPE"), ordinary);
+
+    // Hidden, a window loses its state to the window manager; shown again, it asks again.
+    QTest::mouseClick(about()->findChild<QPushButton *>("OK"), Qt::LeftButton);
+    QTRY_VERIFY(!about()->isVisible());
+    X11Window(about()).forgetState();
+    chooseMenuItem("&Help", "About ");
+    QTRY_VERIFY(about()->isVisible());
+    QVERIFY(states(about()).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+#else
+    QSKIP("built without X11");
+#endif
 }
 
 QTEST_MAIN(WindowsTest)

@@ -2,6 +2,8 @@
 
 #include "controls.h"
 #include "look.h"
+#include "pixelartlabel.h"
+#include "taskbar.h"
 #include "windowframe.h"
 #include "zorvik.h"
 
@@ -10,8 +12,8 @@
 
 namespace {
 
-// One stroke of the etched separator.
-void addLine(QWidget *parent, int index, const QRect &geometry, const QColor &colour)
+// One stroke of the etched separator, in a colour of the desktop's palette.
+void addLine(QWidget *parent, int index, const QRect &geometry, QPalette::ColorRole colour)
 {
     auto *line = new QWidget(parent);
     line->setObjectName(Look::arrayName(QStringLiteral("Line1"), index));
@@ -21,26 +23,28 @@ void addLine(QWidget *parent, int index, const QRect &geometry, const QColor &co
 
 } // namespace
 
-frmAbout::frmAbout(Zorvik &main) : QDialog(&main), main_(main)
+frmAbout::frmAbout(Zorvik &main) : main_(main)
 {
-    setUpWindowFrame(this, Qt::Dialog, QStringLiteral("frmAbout"), QStringLiteral("About "));
+    setUpWindowFrame(this, Qt::Window, QStringLiteral("frmAbout"), QStringLiteral("About "));
+    keepOutOfTaskBar(this);
     setFont(Look::smallFont());
     setGeometry(156, 129, 400, 262);
     setFixedSize(400, 262);
 
-    auto *Image1 = addControl<QLabel>(this, QStringLiteral("Image1"), {8, 16, 32, 32});
+    auto *Image1 = addControl<PixelArtLabel>(this, QStringLiteral("Image1"), {8, 16, 32, 32});
     Image1->setPixmap(QPixmap(Look::smileyIcon()));
 
     addControl<QLabel>(this, QStringLiteral("Label1"), {56, 24, 313, 17},
                        QStringLiteral("Zorvik 2000 Version 1.0"));
 
-    // The white stroke lies under the grey one and shows below it.
-    addLine(this, 0, {16, 192, 371, 2}, Qt::white);
-    addLine(this, 1, {24, 192, 353, 1}, QColor(0x80, 0x80, 0x80));
+    // The white stroke lies under the grey one and shows below it. The grey is the palette's
+    // dark shade, the one Qt's own etched lines and frames use beside the light one.
+    addLine(this, 0, {16, 192, 371, 2}, QPalette::Light);
+    addLine(this, 1, {24, 192, 353, 1}, QPalette::Dark);
 
     auto *OK = addControl<QPushButton>(this, QStringLiteral("OK"), {272, 216, 113, 33},
                                        QStringLiteral("OK"));
-    OK->setDefault(true);
+    OK->setAutoDefault(true); // Enter presses it, as Space does
     connect(OK, &QPushButton::clicked, this, &frmAbout::ok);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include <QWidget>
 
 class Zorvik;
 
-// Names the program and its version. Not modal; closing it only closes it.
-class frmAbout : public QDialog
+// Names the program and its version. An ordinary window of its own, not modal and owned by no
+// other window; only its OK button and its close box close it, and closing it only closes it.
+class frmAbout : public QWidget
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #include "look.h"
 
-#include <QApplication>
-#include <QPalette>
+#include "pixelarticonengine.h"
+
 #include <QWidget>
 
 namespace {
@@ -27,16 +27,12 @@ QFont hintFont() { return font(fixedPitch, 19, true); }
 QFont smallFont() { return font(proportional, 11, false); }
 QFont scoreFont() { return font(proportional, 13, false); }
 
-void paintBackground(QWidget *widget, const QColor &colour)
+void paintBackground(QWidget *widget, QPalette::ColorRole background)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
+    // The text colour follows from the background: ButtonText on Button, WindowText on Window.
+    widget->setBackgroundRole(background);
     widget->setAutoFillBackground(true);
 }
-
-QColor inactiveBorderColour() { return QColor(212, 208, 200); }
-QColor buttonFaceColour() { return QApplication::palette().color(QPalette::Button); }
 
 QString heartTile() { return QStringLiteral(":/pictures/heart.xpm"); }
 QString smileyTile() { return QStringLiteral(":/pictures/smiley.xpm"); }
@@ -44,10 +40,8 @@ QString smileyIcon() { return QStringLiteral(":/pictures/smileyicon.xpm"); }
 
 QIcon lightBulbIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/lightbulb16.xpm"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/pictures/lightbulb32.xpm"), QSize(32, 32));
-    return icon;
+    return QIcon(new PixelArtIconEngine({QImage(QStringLiteral(":/pictures/lightbulb16.xpm")),
+                                         QImage(QStringLiteral(":/pictures/lightbulb32.xpm"))}));
 }
 
 QString arrayName(const QString &name, int index)

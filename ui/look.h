@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -16,11 +17,9 @@ QFont hintFont();     // "Courier New" 14.25 point bold
 QFont smallFont();    // "MS Sans Serif" 8.25 point, also the dialog font
 QFont scoreFont();    // "MS Sans Serif" 9.75 point
 
-// Gives a widget an opaque background of the given colour.
-void paintBackground(QWidget *widget, const QColor &colour);
-// The classic light grey of inactive window borders.
-QColor inactiveBorderColour();
-QColor buttonFaceColour();
+// Gives a widget an opaque background in a colour of the desktop's palette, with the text
+// colour that goes with it; both follow the palette when the desktop changes it.
+void paintBackground(QWidget *widget, QPalette::ColorRole background);
 
 QString heartTile();
 QString smileyTile();

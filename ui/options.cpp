@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "controls.h"
+#include "framestyle.h"
 #include "look.h"
 #include "windowframe.h"
 #include "zorvik.h"
@@ -72,6 +73,7 @@ void Options::createQuestionTypeFrame()
 {
     auto *Frame2 = addControl<QGroupBox>(this, QStringLiteral("Frame2"), {24, 32, 265, 105},
                                          QStringLiteral("Type of Questions"));
+    FrameStyle::applyTo(Frame2);
     addChoice(Frame2, QStringLiteral("rdoQtypeOrder"), {16, 24, 209, 25},
               QStringLiteral("In order:  1  X  2,   2  X  2,  2  X 3  etc."),
               Defaults::RandomQuestions == MultiplierOrder::inOrder, [this] { chooseInOrder(); });
@@ -86,6 +88,7 @@ void Options::createHintsFrame()
 {
     auto *Frame3 = addControl<QGroupBox>(this, QStringLiteral("Frame3"), {24, 160, 265, 129},
                                          QStringLiteral("Hints"));
+    FrameStyle::applyTo(Frame3);
     addChoice(Frame3, QStringLiteral("optAlwaysHints"), {16, 24, 201, 25},
               QStringLiteral("Always show hints"), Defaults::ShowHints == HintMode::always,
               [this] { chooseAlwaysHints(); });
@@ -117,6 +120,7 @@ void Options::createTablesFrame()
     // Single tables and ranges stand in one frame and so form one group of 23 choices.
     auto *Frame1 = addControl<QGroupBox>(this, QStringLiteral("Frame1"), {312, 32, 265, 361},
                                          QStringLiteral("Test Me on:"));
+    FrameStyle::applyTo(Frame1);
     for (int i = 0; singleTableLimit(i) <= highestTable; ++i)
         addChoice(Frame1, Look::arrayName(QStringLiteral("Option1"), i), {40, 48 + 24 * i, 49, 17},
                   QStringLiteral("%1's").arg(singleTableLimit(i)),

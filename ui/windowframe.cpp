@@ -18,6 +18,9 @@ void setUpWindowFrame(QWidget *window, Qt::WindowType type, const QString &name,
 void present(QWidget *window)
 {
     window->show();
+    // Showing forgets any key that moved the focus; the focused control is to show its focus
+    // from the first showing on, not only after the first key.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
     window->raise();
     window->activateWindow();
 }

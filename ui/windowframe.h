@@ -10,5 +10,6 @@ class QWidget;
 void setUpWindowFrame(QWidget *window, Qt::WindowType type, const QString &name,
                       const QString &title);
 
-// Shows a window in front and gives it the keyboard, as opening a window does on a desktop.
+// Shows a window in front and gives it the keyboard, as opening a window does on a desktop, with
+// the focused control showing its focus.
 void present(QWidget *window);

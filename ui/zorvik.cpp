@@ -2,8 +2,11 @@
 
 #include "controls.h"
 #include "frmabout.h"
+#include "framestyle.h"
 #include "look.h"
 #include "options.h"
+#include "pixelartlabel.h"
+#include "taskbar.h"
 #include "windowframe.h"
 
 #include <QApplication>
@@ -39,10 +42,10 @@ QLabel *addCentredLabel(QWidget *parent, const QString &name, const QRect &geome
 }
 
 QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry,
-                   const QString &picture)
+                   const QPixmap &picture)
 {
-    QLabel *label = addLabel(parent, name, geometry);
-    label->setPixmap(QPixmap(picture));
+    auto *label = addControl<PixelArtLabel>(parent, name, geometry);
+    label->setPixmap(picture);
     return label;
 }
 
@@ -56,10 +59,11 @@ QString fromEngine(const std::string &text)
 Zorvik::Zorvik()
 {
     setUpWindowFrame(this, Qt::Window, QStringLiteral("Zorvik"), QStringLiteral("Zorvik 2001"));
+    keepOutOfTaskBar(this);
 
+    // The client area has the window's own background, the desktop's window colour.
     auto *client = new QWidget(this);
     client->setFixedSize(608, 507);
-    Look::paintBackground(client, Look::inactiveBorderColour());
     setCentralWidget(client);
     createQuestionRow(client);
     createScoreFrame(client);
@@ -75,7 +79,6 @@ Zorvik::~Zorvik() = default;
 void Zorvik::createQuestionRow(QWidget *client)
 {
     const QFont question = Look::questionFont();
-    const QColor buttonFace = Look::buttonFaceColour();
     LabelA = addCentredLabel(client, QStringLiteral("LabelA"), {24, 13, 67, 53}, question);
     QLabel *Label2 = addCentredLabel(client, QStringLiteral("Label2"), {112, 13, 33, 53},
                                      question, QStringLiteral("X"));
@@ -84,7 +87,7 @@ void Zorvik::createQuestionRow(QWidget *client)
                                 QStringLiteral("="));
     lblequal->setFont(question);
     for (QLabel *label : {LabelA, Label2, LabelB, lblequal})
-        Look::paintBackground(label, buttonFace);
+        Look::paintBackground(label, QPalette::Button);
 
     txtC = addControl<QLineEdit>(client, QStringLiteral("txtC"), {344, 13, 100, 53});
     txtC->setFrame(false);
@@ -94,7 +97,7 @@ void Zorvik::createQuestionRow(QWidget *client)
     txtC->installEventFilter(this);
 
     imgright = addPicture(client, QStringLiteral("imgright"), {456, 13, 24, 22},
-                          Look::smileyTile());
+                          QPixmap(Look::smileyTile()));
     imgright->setAccessibleName(QStringLiteral("Right answer"));
     imgright->hide();
 
@@ -110,20 +113,21 @@ void Zorvik::createQuestionRow(QWidget *client)
                      QStringLiteral("Type in your answer then press enter."));
     lblinstructions->setFont(Look::smallFont());
     lblinstructions->setWordWrap(true);
-    Look::paintBackground(lblinstructions, buttonFace);
+    Look::paintBackground(lblinstructions, QPalette::Button);
 }
 
 void Zorvik::createScoreFrame(QWidget *client)
 {
     auto *Frame1 = addControl<QGroupBox>(client, QStringLiteral("Frame1"), {32, 112, 129, 297},
                                          QStringLiteral("Score So Far"));
+    FrameStyle::applyTo(Frame1);
     Frame1->setFont(Look::scoreFont());
 
     const auto addScoreLabel = [&](const QString &name, int top) {
         QLabel *label = addLabel(Frame1, name, {8, top, 105, 33});
         label->setFont(Look::scoreFont());
         label->setWordWrap(true);
-        Look::paintBackground(label, Look::inactiveBorderColour());
+        Look::paintBackground(label, QPalette::Window);
         return label;
     };
     Lblright = addScoreLabel(QStringLiteral("Lblright"), 32);
@@ -137,16 +141,14 @@ void Zorvik::createHintGrid(QWidget *client)
     for (int label = 1; label <= HintGrid::labelledRows; ++label) {
         lblhint[label] = addCentredLabel(client, Look::arrayName(QStringLiteral("lblhint"), label),
                                          {176, 128 + 24 * (label - 1), 25, 25}, Look::hintFont());
-        Look::paintBackground(lblhint[label], label == 1 ? Look::inactiveBorderColour()
-                                                         : Look::buttonFaceColour());
+        Look::paintBackground(lblhint[label], label == 1 ? QPalette::Window : QPalette::Button);
     }
     const QPixmap heart(Look::heartTile());
     for (int row = 1; row <= HintGrid::rows; ++row) {
         const QString array = QStringLiteral("imgHint%1").arg(row);
         for (int column = 0; column < HintGrid::columns; ++column) {
-            QLabel *tile = addLabel(client, Look::arrayName(array, column),
-                                    {200 + 24 * column, 128 + 24 * (row - 1), 24, 22});
-            tile->setPixmap(heart);
+            QLabel *tile = addPicture(client, Look::arrayName(array, column),
+                                      {200 + 24 * column, 128 + 24 * (row - 1), 24, 22}, heart);
             tile->setAccessibleName(QStringLiteral("heart"));
             imgHint[row][column] = tile;
         }
@@ -190,7 +192,7 @@ Options &Zorvik::options()
 frmAbout &Zorvik::about()
 {
     if (!about_)
-        about_ = new frmAbout(*this);
+        about_ = std::make_unique<frmAbout>(*this);
     return *about_;
 }
 
@@ -293,8 +295,9 @@ void Zorvik::showMessage(const std::string &text)
     box.button(QMessageBox::Ok)->setIcon({});
     box.exec();
     // Not every window system hands the keyboard back to the window under a closed box; the
-    // next answer must be typed without touching the mouse.
+    // next answer must be typed without touching the mouse, and a retry types over the last.
     activateWindow();
+    txtC->selectAll();
 }
 
 void Zorvik::stepFocus()

@@ -79,5 +79,5 @@ private:
     std::array<std::array<QLabel *, HintGrid::columns>, HintGrid::rows + 1> imgHint{};
 
     std::unique_ptr<Options> options_;
-    frmAbout *about_ = nullptr; // a child window, deleted with this one
+    std::unique_ptr<frmAbout> about_;
 };

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sets up, builds and makes the Debian package in build/, to install with
+#   apt install ./build/zorvik_<version>_<architecture>.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+cd build
+cpack -G DEB

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Takes the README's pictures of the three windows into docs/: starts the real program on a
+# virtual display with a small window manager and uses it as a person would, with the mouse and
+# the keyboard. Run it again after changing how the windows look.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh xdotool openbox
+bash scripts/build.sh
+
+# Waits until a visible window has exactly this title, then prints its id.
+window() {
+    local title=$1 id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
+        if [[ -n $id ]]; then
+            echo "$id"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "no window \"$title\" appeared" >&2
+    return 1
+}
+
+# Waits until no visible window has this title.
+gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echo "the window \"$1\" did not close" >&2
+    return 1
+}
+
+# Clicks at a point of a window, in pixels from its top-left corner.
+click() {
+    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+}
+
+# A picture of the window with the frame the window manager drew around it, taken a moment
+# after the window came to the front, so that it has drawn itself.
+picture() {
+    sleep 0.5
+    import -frame -window "$1" "docs/$2"
+    echo "docs/$2"
+}
+
+# Types an answer into the main window and confirms the message that judges it.
+answer() {
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+    window Zorvik >/dev/null
+    xdotool key Return
+    gone Zorvik
+}
+
+session() {
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    trap 'kill "$manager"' EXIT
+    # The window manager is up once it names its check window on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
+        sleep 0.1
+    done
+    ./build/zorvik &
+    program=$!
+    trap 'kill "$program" "$manager"' EXIT
+
+    # The settings window as the program opens, then the seven times table in order.
+    settings=$(window Options)
+    xdotool windowactivate --sync "$settings"
+    picture "$settings" settings-window.png
+    click "$settings" 144 68  # "In order"
+    click "$settings" 376 232 # "7's"
+    click "$settings" 72 332  # "Start Practice"
+
+    # Two right answers, then the hint for the third question, 3 X 7.
+    main=$(window 'Zorvik 2001')
+    xdotool windowactivate --sync "$main"
+    answer 7
+    answer 14
+    xdotool key Tab space # the Hint button
+    picture "$main" main-window.png
+
+    xdotool key alt+h Return # "Help" > "About "
+    about=$(window 'About ')
+    xdotool windowactivate --sync "$about"
+    picture "$about" about-window.png
+}
+
+# The session runs in a shell of the virtual display's own, which gets these functions as text.
+xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
+    bash -euo pipefail -c "$(declare -f window gone click picture answer session); session"
