@@ -825,8 +825,9 @@ void WindowsTest::retryTypesOverTheLastEntry()
     answer(wrong);
     QCOMPARE(txtC()->text(), wrong);
     QCOMPARE(txtC()->selectedText(), wrong);
-    QTest::keyClick(txtC(), Qt::Key_7);
-    QCOMPARE(txtC()->text(), QStringLiteral("7"));
+    // 0 is no product, so the retry is wrong whatever the random question.
+    QTest::keyClick(txtC(), Qt::Key_0);
+    QCOMPARE(txtC()->text(), QStringLiteral("0"));
 
     // Enter alone judges the same entry again, and leaves it selected again.
     messages_->clear();
@@ -834,7 +835,7 @@ void WindowsTest::retryTypesOverTheLastEntry()
     QCOMPARE(messages_->texts(), QStringList{sorry});
     QCOMPARE(caption("Lblwrong"), QStringLiteral("Wrong:   2"));
     QTRY_COMPARE(QApplication::focusWidget(), txtC());
-    QCOMPARE(txtC()->selectedText(), QStringLiteral("7"));
+    QCOMPARE(txtC()->selectedText(), QStringLiteral("0"));
 
     // After a non-number the box holds 0, selected; the right answer typed replaces it.
     answer(QStringLiteral("abc"));
