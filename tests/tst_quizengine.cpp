@@ -396,15 +396,14 @@ void QuizEngineTest::hintShowsTheQuestionOnScreenAfterASettingsChoice_data()
                               << false;
     QTest::newRow("Random order") << SettingsChoice{Kind::RandomOrder} << 5 << 0 << 3 << 7 << 5
                                   << 7 << false;
-    QTest::newRow("4's") << SettingsChoice::singleTable(3) << 0 << 0 << 0 << 7 << 1 << 4 << false;
-    QTest::newRow("7's again") << SettingsChoice::singleTable(6) << 0 << 0 << 0 << 7 << 1 << 7
-                               << false;
-    QTest::newRow("12's") << SettingsChoice::singleTable(11) << 0 << 0 << 0 << 7 << 1 << 12
-                          << false;
-    QTest::newRow("1's to 2's") << SettingsChoice::range(0) << 0 << 2 << 3 << 7 << 4 << 2
-                                << false;
-    QTest::newRow("1's to 12's") << SettingsChoice::range(10) << 0 << 9 << 3 << 7 << 4 << 9
-                                 << false;
+    // Every table: the next in-order question starts again at 1 X that table.
+    for (int i = 0; i < highestTable; ++i)
+        QTest::addRow("%d's", i + 1) << SettingsChoice::singleTable(i) << 0 << 0 << 0 << 7 << 1
+                                     << i + 1 << false;
+    // Every range: the next table is drawn from it, here 1 (any table but 7 is accepted).
+    for (int i = 0; i < highestTable - 1; ++i)
+        QTest::addRow("1's to %d's", i + 2) << SettingsChoice::range(i) << 0 << 1 << 3 << 7 << 4
+                                            << 1 << false;
     QTest::newRow("Always show hints") << SettingsChoice{Kind::AlwaysHints} << 0 << 0 << 3 << 7
                                        << 4 << 7 << true;
     QTest::newRow("Never Show Hints") << SettingsChoice{Kind::NoHints} << 0 << 0 << 3 << 7 << 4
