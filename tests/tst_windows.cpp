@@ -2,6 +2,7 @@
 #include "options.h"
 #include "pixels.h"
 #include "quizsettings.h"
+#include "settingschoice.h"
 #include "windowdriver.h"
 #include "x11window.h"
 #include "zorvik.h"
@@ -182,6 +183,8 @@ void verifyPixelArt(const QImage &drawn, const QImage &art, QRgb behind)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SettingsChoice)
+
 class WindowsTest : public QObject
 {
     Q_OBJECT
@@ -201,6 +204,8 @@ private slots:
     void settingsChoicesDecideTheQuestions_data();
     void settingsChoicesDecideTheQuestions();
     void settingsChangedBesideTheMainWindowApplyFromTheNextDraw();
+    void hintShowsTheQuestionOnScreenAfterAChoiceBesideIt_data();
+    void hintShowsTheQuestionOnScreenAfterAChoiceBesideIt();
     void settingsWorkFromTheKeyboard();
     void startingAgainRestartsTimeButKeepsTheScore();
     void quizLocksTheSettingsForTheRestOfTheRun();
@@ -592,6 +597,44 @@ void WindowsTest::settingsChangedBesideTheMainWindowApplyFromTheNextDraw()
     verifyGridShows(caption("LabelA").toInt(), 5);
 }
 
+void WindowsTest::hintShowsTheQuestionOnScreenAfterAChoiceBesideIt_data()
+{
+    using Kind = SettingsChoice::Kind;
+    QTest::addColumn<SettingsChoice>("choice");
+    QTest::newRow("In order") << SettingsChoice{Kind::InOrder};
+    QTest::newRow("Random order") << SettingsChoice{Kind::RandomOrder};
+    QTest::newRow("4's") << SettingsChoice::singleTable(3);
+    QTest::newRow("1's to 2's") << SettingsChoice::range(0);
+    QTest::newRow("Always show hints") << SettingsChoice{Kind::AlwaysHints};
+    QTest::newRow("Never Show Hints") << SettingsChoice{Kind::NoHints};
+}
+
+void WindowsTest::hintShowsTheQuestionOnScreenAfterAChoiceBesideIt()
+{
+    // Practising the 7's in order up to 3 X 7, the user makes a choice in the settings window
+    // opened beside the main window, comes back and presses Hint: the grid shows 3 X 7.
+    QFETCH(SettingsChoice, choice);
+    clickOption("rdoQtypeOrder");
+    clickOption("Option1(6)");
+    start("cmdstart");
+    answerRight();
+    answerRight();
+    QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), QStringLiteral("3 X 7"));
+
+    chooseMenuItem("Settings", "Options mode");
+    QTRY_VERIFY(options()->isVisible());
+    clickOption(QString::fromStdString(choice.controlName()));
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QTest::mouseClick(mainChild<QPushButton>("cmdHint"), Qt::LeftButton);
+
+    verifyGridShows(3, 7);
+    QCOMPARE(caption("lblhint(1)"), QStringLiteral("7"));
+    QCOMPARE(caption("lblhint(2)"), QStringLiteral("14"));
+    QCOMPARE(caption("lblhint(3)"), QStringLiteral("21"));
+    QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), QStringLiteral("3 X 7"));
+}
+
 void WindowsTest::settingsWorkFromTheKeyboard()
 {
     // Tab goes from group to group, reaching each at its selected option; the arrow keys move
@@ -808,8 +851,9 @@ void WindowsTest::retryTypesOverTheLastEntry()
     answer(wrong);
     QCOMPARE(txtC()->text(), wrong);
     QCOMPARE(txtC()->selectedText(), wrong);
-    QTest::keyClick(txtC(), Qt::Key_7);
-    QCOMPARE(txtC()->text(), QStringLiteral("7"));
+    // 0 is no product, so the retry is wrong whatever the random question.
+    QTest::keyClick(txtC(), Qt::Key_0);
+    QCOMPARE(txtC()->text(), QStringLiteral("0"));
 
     // Enter alone judges the same entry again, and leaves it selected again.
     messages_->clear();
@@ -817,7 +861,7 @@ void WindowsTest::retryTypesOverTheLastEntry()
     QCOMPARE(messages_->texts(), QStringList{sorry});
     QCOMPARE(caption("Lblwrong"), QStringLiteral("Wrong:   2"));
     QTRY_COMPARE(QApplication::focusWidget(), txtC());
-    QCOMPARE(txtC()->selectedText(), QStringLiteral("7"));
+    QCOMPARE(txtC()->selectedText(), QStringLiteral("0"));
 
     // After a non-number the box holds 0, selected; the right answer typed replaces it.
     answer(QStringLiteral("abc"));
