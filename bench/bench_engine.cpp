@@ -31,6 +31,7 @@ struct TickingClock : Clock
 {
     double now = 1000;
     double secondsSinceMidnight() override { return now += 0.37; }
+    double monotonicSeconds() override { return now; }
 };
 
 void report(const char *what, int repetitions, const std::function<void()> &work)

@@ -27,17 +27,32 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+// Every character with the Unicode White_Space property, in UTF-8: the ASCII blanks and line
+// breaks, the next-line control and the wider spaces and separators (no-break, figure, narrow,
+// ideographic, line, paragraph...). A pasted line brings its line break; other programs put
+// no-break spaces around numbers.
+constexpr std::string_view whiteSpace[] = {
+        "\t", "\n", "\v", "\f", "\r", " ", "\u0085", "\u00A0", "\u1680",
+        "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007",
+        "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
+};
+static_assert(whiteSpace[7] == "\xC2\xA0", "narrow literals must be UTF-8, as entries are");
 
-std::string_view trimBlanks(std::string_view text)
+std::string_view trimWhiteSpace(std::string_view text)
 {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view space : whiteSpace) {
+            if (text.starts_with(space)) {
+                text.remove_prefix(space.size());
+                trimmed = true;
+            }
+            if (text.ends_with(space)) {
+                text.remove_suffix(space.size());
+                trimmed = true;
+            }
+        }
+    }
     return text;
 }
 
@@ -52,7 +67,7 @@ long long accumulateExponent(long long exponent, char digit)
 
 std::optional<double> readNumber(std::string_view text)
 {
-    text = trimBlanks(text);
+    text = trimWhiteSpace(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

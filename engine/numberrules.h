@@ -16,9 +16,11 @@ double floorOf(double value);
 // Plain decimal digits, a leading minus sign when negative, no blanks, no separators.
 std::string toText(long long value);
 
-// Reads an entry as the user typed it. With surrounding blanks ignored it must be an optionally
-// signed decimal number: digits with an optional point and fraction (either side may be empty,
-// not both), then an optional exponent. Any other text is not a number. The reading never
-// depends on the process locale. A magnitude too large for a double reads as infinity and one
-// too small as zero, so an entry of any length or exponent is still a number, just not equal.
+// Reads an entry, UTF-8, as the user typed or pasted it. With surrounding white space of any
+// kind ignored (blanks, tabs, line breaks, no-break and the other Unicode spaces) it must be an
+// optionally signed decimal number: digits with an optional point and fraction (either side may
+// be empty, not both), then an optional exponent; inside the number no white space is allowed.
+// Any other text is not a number. The reading never depends on the process locale. A magnitude
+// too large for a double reads as infinity and one too small as zero, so an entry of any length
+// or exponent is still a number, just not equal.
 std::optional<double> readNumber(std::string_view text);

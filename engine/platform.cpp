@@ -15,6 +15,12 @@ double SystemClock::secondsSinceMidnight()
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 
+double SystemClock::monotonicSeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 void StandardRandomSource::reseed(int32_t seed)
 {
     generator_.seed(static_cast<uint64_t>(seed));

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <random>
 
-// The time of day, in seconds since local midnight with the fraction.
+// The time of day, in seconds since local midnight with the fraction, and the real time that
+// passes, which no change of the wall clock moves.
 class Clock
 {
 public:
     virtual ~Clock() = default;
     virtual double secondsSinceMidnight() = 0;
+    // Seconds with the fraction from an arbitrary origin, only ever moving forward.
+    virtual double monotonicSeconds() = 0;
 };
 
 // A reseedable source of uniform reals r with 0 <= r < 1.
@@ -24,6 +27,7 @@ class SystemClock : public Clock
 {
 public:
     double secondsSinceMidnight() override;
+    double monotonicSeconds() override;
 };
 
 class StandardRandomSource : public RandomSource

@@ -9,7 +9,6 @@ namespace {
 
 // A random multiplier avoids the recent ones: all but one of the multipliers.
 constexpr int recentMultipliers = highestMultiplier - 1;
-constexpr int secondsPerDay = 24 * 60 * 60;
 
 // Counters stay at the largest 16-bit value instead of wrapping.
 void increment(int16_t &counter)
@@ -37,7 +36,12 @@ int32_t QuizEngine::roundedTimeOfDay()
 
 void QuizEngine::restartTime()
 {
-    state_.starttime = roundedTimeOfDay();
+    const double timeOfDay = clock_.secondsSinceMidnight();
+    const double monotonic = clock_.monotonicSeconds();
+    state_.starttime = static_cast<int32_t>(roundHalfEven(timeOfDay));
+    // The start is rounded to the second while the elapsed time is floored: measuring from the
+    // rounded start keeps that, so 100.6 to 130.2 shows 29 seconds.
+    state_.startmonotonic = monotonic - (timeOfDay - state_.starttime);
 }
 
 void QuizEngine::NextQuestion()
@@ -58,6 +62,8 @@ void QuizEngine::NextQuestion()
 
     view_.setOperandCaption(QuizView::Operand::Multiplier, toText(state_.A));
     view_.setOperandCaption(QuizView::Operand::Table, toText(state_.B));
+    state_.questionA = state_.A;
+    state_.questionB = state_.B;
     state_.answer = static_cast<int16_t>(state_.A * state_.B);
 
     if (state_.ShowHints == HintMode::never)
@@ -128,10 +134,10 @@ void QuizEngine::ShowHint()
     for (int row = 1; row <= HintGrid::rows; ++row) {
         state_.hintcol = 1;
         increment(state_.hintrow);
-        while (state_.hintcol <= state_.B && state_.hintrow <= state_.A) {
+        while (state_.hintcol <= state_.questionB && state_.hintrow <= state_.questionA) {
             view_.setHintTileVisible(row, state_.hintcol, true);
             if (row <= HintGrid::labelledRows)
-                view_.setHintLabelCaption(row, toText(row * state_.B));
+                view_.setHintLabelCaption(row, toText(row * state_.questionB));
             ++state_.hintcol;
         }
     }
@@ -140,11 +146,8 @@ void QuizEngine::ShowHint()
 
 int64_t QuizEngine::elapsedSeconds()
 {
-    double elapsed = clock_.secondsSinceMidnight() - state_.starttime;
-    // Rounding the start can put it at most half a second ahead of now; anything earlier than
-    // that means the clock has passed midnight since the start.
-    if (elapsed < -0.5)
-        elapsed += secondsPerDay;
+    const double elapsed = clock_.monotonicSeconds() - state_.startmonotonic;
+    // Rounding the start up can put it half a second ahead of now.
     return std::max<int64_t>(0, static_cast<int64_t>(floorOf(elapsed)));
 }
 

@@ -21,13 +21,15 @@ public:
     // Replaces the question on screen by a new one drawn by the settings, and gives the window
     // the look of a fresh question.
     void NextQuestion();
-    // Shows A rows of B heart tiles with the running totals of the first three rows, then moves
-    // the focus on. A second call for the same question shows nothing new.
+    // Shows the question on screen, A X B, as A rows of B heart tiles with the running totals of
+    // the first three rows, then moves the focus on. A second call for the same question shows
+    // nothing new.
     void ShowHint();
     // Judges the answer box: refreshes time and question number, reports the outcome, counts it
     // once the message is dismissed, and draws the next question after a right answer.
     void CheckAnswer();
-    // Marks now, to the nearest second, as the start of practice or the quiz.
+    // Marks now, to the nearest second of the day, as the start of practice or the quiz; the
+    // time label counts the real seconds since.
     void restartTime();
 
 private:

@@ -51,6 +51,10 @@ private:
     friend class QuizEngine;
 
     int16_t answer = 0;      // A times B for the question on screen
+    // The operands of the question on screen, as the draw showed them: the settings window may
+    // change A and B before the next draw, but the hint draws what the user sees.
+    int16_t questionA = 0;
+    int16_t questionB = 0;
     int16_t rightcount = 0;
     int16_t wrongcount = 0;
     int16_t questionnum = 0; // draws made so far, the start-up draw included
@@ -59,4 +63,7 @@ private:
     int16_t histpos = 0;     // where the next draw records the outgoing question
     int16_t hintrow = 0;
     int16_t hintcol = 0;
+    // The monotonic reading at the moment starttime names: the elapsed time is measured from
+    // it, so that midnight, daylight saving or a wall clock set back do not move it.
+    double startmonotonic = 0;
 };

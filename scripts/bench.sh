@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks: engine timings, and the program's start on a real X server
-# and offscreen, with the size of the program.
+# Builds and runs the benchmarks: the engine's operations; the program's start against a
+# floor, a minimal Qt Widgets program, offscreen and on a real X server (Xvfb, no window
+# manager); and the answer round trip on both. RUNS sets the runs of each start (20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+CHECK_ONLY=1 bash scripts/setup.sh valgrind >/dev/null || bash scripts/setup.sh valgrind
 bash scripts/build.sh >/dev/null
+runs=${RUNS:-20}
+xvfb=(xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24')
+
 ./build/bench/bench_engine
 echo
-xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' env QT_QPA_PLATFORM=xcb ./build/bench/bench_startup
+QT_QPA_PLATFORM=offscreen bash bench/startup.sh build "$runs"
 echo
-QT_QPA_PLATFORM=offscreen ./build/bench/bench_startup
+"${xvfb[@]}" env QT_QPA_PLATFORM=xcb bash bench/startup.sh build "$runs"
+echo
+QT_QPA_PLATFORM=offscreen bash bench/answer.sh build
+echo
+"${xvfb[@]}" env QT_QPA_PLATFORM=xcb bash bench/answer.sh build
 echo
 echo "program size: $(stat -c %s build/zorvik) bytes"

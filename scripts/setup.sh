@@ -9,6 +9,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake            # compiler, CMake and CTest
+    clang libclang-rt-14-dev llvm    # the sanitized build, libFuzzer and coverage reports
     qt6-base-dev                     # Qt 6 Widgets and Qt Test
     libxcb1-dev                      # xcb, to ask an X11 window manager for window states
     xvfb xauth                       # a virtual X server for the window tests and headless runs

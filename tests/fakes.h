@@ -80,10 +80,13 @@ struct FakeView : QuizView
     }
 };
 
+// The time of day and the monotonic reading are set apart, as the wall clock can jump.
 struct SetClock : Clock
 {
     double now = 0;
+    double monotonic = 0;
     double secondsSinceMidnight() override { return now; }
+    double monotonicSeconds() override { return monotonic; }
 };
 
 // Hands out the given values in turn and records every reseed; running out is a test failure,

@@ -37,6 +37,8 @@ private slots:
     void roundingGoesToTheEvenNeighbourAtHalves();
     void entriesReadAsNumbersOrNot_data();
     void entriesReadAsNumbersOrNot();
+    void whiteSpaceAroundAnEntryIsIgnoredButNotInside_data();
+    void whiteSpaceAroundAnEntryIsIgnoredButNotInside();
     void hugeEntriesReadAsNumbersThatAreNotEqual_data();
     void hugeEntriesReadAsNumbersThatAreNotEqual();
     void readingIgnoresADecimalCommaLocale();
@@ -113,6 +115,72 @@ void NumberRulesTest::entriesReadAsNumbersOrNot()
     QCOMPARE(read.has_value(), isNumber);
     if (isNumber)
         QCOMPARE(*read, value);
+}
+
+void NumberRulesTest::whiteSpaceAroundAnEntryIsIgnoredButNotInside_data()
+{
+    // Every Unicode white space character, as a pasted or typed entry brings it: before, after
+    // or around the number it is ignored; inside the number it makes the entry no number.
+    const QList<QPair<const char *, char32_t>> whiteSpace{
+            {"tab", U'\t'},
+            {"line feed", U'\n'},
+            {"vertical tab", U'\v'},
+            {"form feed", U'\f'},
+            {"carriage return", U'\r'},
+            {"space", U' '},
+            {"next line", U'\u0085'},
+            {"no-break space", U'\u00A0'},
+            {"ogham space mark", U'\u1680'},
+            {"en quad", U'\u2000'},
+            {"em quad", U'\u2001'},
+            {"en space", U'\u2002'},
+            {"em space", U'\u2003'},
+            {"three-per-em space", U'\u2004'},
+            {"four-per-em space", U'\u2005'},
+            {"six-per-em space", U'\u2006'},
+            {"figure space", U'\u2007'},
+            {"punctuation space", U'\u2008'},
+            {"thin space", U'\u2009'},
+            {"hair space", U'\u200A'},
+            {"line separator", U'\u2028'},
+            {"paragraph separator", U'\u2029'},
+            {"narrow no-break space", U'\u202F'},
+            {"medium mathematical space", U'\u205F'},
+            {"ideographic space", U'\u3000'},
+    };
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<bool>("isNumber");
+    for (const auto &kind : whiteSpace) {
+        const char *name = kind.first;
+        const QByteArray space = QString::fromUcs4(&kind.second, 1).toUtf8();
+        const auto row = [name](const char *where) -> QTestData & {
+            return QTest::newRow((QByteArray(name) + where).constData());
+        };
+        row(" before") << space + "12" << true;
+        row(" after") << "12" + space << true;
+        row(" twice around") << space + space + "12" + space + space << true;
+        row(" inside") << "1" + space + "2" << false;
+        row(" after the sign") << "+" + space + "12" << false;
+        row(" in the exponent") << "1.2E" + space + "1" << false;
+        row(" alone") << space << false;
+    }
+    QTest::newRow("a pasted line") << QByteArray("12\r\n") << true;
+    QTest::newRow("all kinds mixed") << QByteArray("\t\xC2\xA0 \n1.2E1\xE3\x80\x80\r\xE2\x80\xAF")
+                                     << true;
+    // Look-alikes that are not white space stay part of the entry.
+    QTest::newRow("zero-width space") << QByteArray("\xE2\x80\x8B" "12") << false;
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "12") << false;
+    QTest::newRow("information separator") << QByteArray("\x1C" "12") << false;
+    QTest::newRow("null character") << QByteArray("12\0", 3) << false;
+    QTest::newRow("cut-off no-break space") << QByteArray("12\xC2") << false;
+}
+
+void NumberRulesTest::whiteSpaceAroundAnEntryIsIgnoredButNotInside()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(bool, isNumber);
+    const std::optional<double> read = readNumber(entry.toStdString());
+    QCOMPARE(read, isNumber ? std::optional<double>(12.0) : std::nullopt);
 }
 
 void NumberRulesTest::hugeEntriesReadAsNumbersThatAreNotEqual_data()

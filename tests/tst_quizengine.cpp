@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "quizengine.h"
 #include "quizstate.h"
+#include "settingschoice.h"
 
 #include <QTest>
 
@@ -8,6 +9,8 @@
 #include <set>
 
 using ScoreLabel = QuizView::ScoreLabel;
+using Kind = SettingsChoice::Kind;
+Q_DECLARE_METATYPE(SettingsChoice)
 
 namespace {
 
@@ -85,6 +88,8 @@ private slots:
     void secondHintForTheSameQuestionShowsNothingNew();
     void alwaysHintsFillTheGridWithEveryDraw();
     void nextQuestionEmptiesAHintedGrid();
+    void hintShowsTheQuestionOnScreenAfterASettingsChoice_data();
+    void hintShowsTheQuestionOnScreenAfterASettingsChoice();
     void answersAreJudgedWithExactTexts_data();
     void answersAreJudgedWithExactTexts();
     void countersChangeOnlyAfterTheMessageIsDismissed();
@@ -375,6 +380,78 @@ void QuizEngineTest::nextQuestionEmptiesAHintedGrid()
     QCOMPARE(rig.view.visibleTiles(), 12);
 }
 
+void QuizEngineTest::hintShowsTheQuestionOnScreenAfterASettingsChoice_data()
+{
+    QTest::addColumn<SettingsChoice>("choice");
+    QTest::addColumn<int>("drawnMultiplier"); // scripted for the next draw, 0 for none
+    QTest::addColumn<int>("drawnTable");
+    QTest::addColumn<int>("recordedA");
+    QTest::addColumn<int>("recordedB");
+    QTest::addColumn<int>("nextA");
+    QTest::addColumn<int>("nextB");
+    QTest::addColumn<bool>("nextHinted");
+    // Practice in order on the 7's, at 3 X 7. A single table sets A to 0 and "In order" sets B
+    // to 1 at once: the next draw records those and follows them.
+    QTest::newRow("In order") << SettingsChoice{Kind::InOrder} << 0 << 0 << 3 << 1 << 4 << 7
+                              << false;
+    QTest::newRow("Random order") << SettingsChoice{Kind::RandomOrder} << 5 << 0 << 3 << 7 << 5
+                                  << 7 << false;
+    // Every table: the next in-order question starts again at 1 X that table.
+    for (int i = 0; i < highestTable; ++i)
+        QTest::addRow("%d's", i + 1) << SettingsChoice::singleTable(i) << 0 << 0 << 0 << 7 << 1
+                                     << i + 1 << false;
+    // Every range: the next table is drawn from it, here 1 (any table but 7 is accepted).
+    for (int i = 0; i < highestTable - 1; ++i)
+        QTest::addRow("1's to %d's", i + 2) << SettingsChoice::range(i) << 0 << 1 << 3 << 7 << 4
+                                            << 1 << false;
+    QTest::newRow("Always show hints") << SettingsChoice{Kind::AlwaysHints} << 0 << 0 << 3 << 7
+                                       << 4 << 7 << true;
+    QTest::newRow("Never Show Hints") << SettingsChoice{Kind::NoHints} << 0 << 0 << 3 << 7 << 4
+                                      << 7 << false;
+    QTest::newRow("Hint button") << SettingsChoice{Kind::HintButton} << 0 << 0 << 3 << 7 << 4
+                                 << 7 << false;
+}
+
+void QuizEngineTest::hintShowsTheQuestionOnScreenAfterASettingsChoice()
+{
+    QFETCH(SettingsChoice, choice);
+    QFETCH(int, drawnMultiplier);
+    QFETCH(int, drawnTable);
+    QFETCH(int, recordedA);
+    QFETCH(int, recordedB);
+    QFETCH(int, nextA);
+    QFETCH(int, nextB);
+    QFETCH(bool, nextHinted);
+    Rig rig;
+    rig.startOn(3, 7);
+    choice.applyTo(rig.state);
+
+    rig.engine.ShowHint();
+    for (int row = 1; row <= HintGrid::rows; ++row)
+        for (int column = 0; column < HintGrid::columns; ++column)
+            QCOMPARE(rig.view.tiles[row][column], row <= 3 && column >= 1 && column <= 7);
+    QCOMPARE(rig.view.hintLabels, (decltype(rig.view.hintLabels){"", "7", "14", "21"}));
+    QCOMPARE(rig.view.multiplier + " X " + rig.view.table, std::string("3 X 7"));
+
+    if (drawnMultiplier)
+        rig.random.addMultiplier(drawnMultiplier);
+    if (drawnTable)
+        rig.random.addTable(drawnTable);
+    rig.answer("21");
+    QCOMPARE(rig.view.messages, std::vector<std::string>{wellDone});
+    QCOMPARE(rig.random.used, rig.random.values.size());
+    const int recorded = rig.state.historyPosition() - 1;
+    QCOMPARE(int(rig.state.recordedA(recorded)), recordedA);
+    QCOMPARE(int(rig.state.recordedB(recorded)), recordedB);
+    QCOMPARE(rig.view.multiplier + " X " + rig.view.table,
+             std::to_string(nextA) + " X " + std::to_string(nextB));
+    QCOMPARE(rig.view.visibleTiles(), nextHinted ? nextA * nextB : 0);
+
+    // The hint for the new question draws it as well.
+    rig.engine.ShowHint();
+    QCOMPARE(rig.view.visibleTiles(), nextA * nextB);
+}
+
 void QuizEngineTest::answersAreJudgedWithExactTexts_data()
 {
     using Log = std::vector<std::string>;
@@ -462,28 +539,48 @@ void QuizEngineTest::questionNumberCountsDrawsAfterTheStartUpDraw()
 
 void QuizEngineTest::timeLabelShowsWholeElapsedSeconds_data()
 {
+    // The start is the time of day rounded; the label counts the real seconds since then on
+    // the monotonic clock, floored, whatever the wall clock did meanwhile.
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("answered");
+    QTest::addColumn<double>("passed");
+    QTest::addColumn<int>("starttime");
     QTest::addColumn<int>("seconds");
-    QTest::newRow("rounded start, floored time") << 100.6 << 130.2 << 29;
-    QTest::newRow("half rounds to even") << 100.5 << 130.2 << 30;
-    QTest::newRow("at once") << 100.2 << 100.2 << 0;
-    QTest::newRow("a long practice, cut down, no separators") << 100.2 << 86000.9 << 85900;
-    QTest::newRow("start rounded ahead of now") << 100.6 << 100.7 << 0;
-    QTest::newRow("across midnight") << 86390.2 << 15.7 << 25;
-    QTest::newRow("start rounded to midnight") << 86399.6 << 86399.8 << 0;
-    QTest::newRow("start rounded to midnight, after it") << 86399.6 << 3.4 << 3;
+    QTest::newRow("rounded start, floored time") << 100.6 << 130.2 << 29.6 << 101 << 29;
+    QTest::newRow("half rounds to even") << 100.5 << 130.2 << 29.7 << 100 << 30;
+    QTest::newRow("at once") << 100.2 << 100.2 << 0.0 << 100 << 0;
+    QTest::newRow("a long practice, cut down, no separators") << 100.2 << 86000.9 << 85900.7
+                                                              << 100 << 85900;
+    QTest::newRow("start rounded ahead of now") << 100.6 << 100.7 << 0.1 << 101 << 0;
+    QTest::newRow("across midnight") << 86390.2 << 15.7 << 25.5 << 86390 << 25;
+    QTest::newRow("start rounded to midnight") << 86399.6 << 86399.8 << 0.2 << 86400 << 0;
+    QTest::newRow("start rounded to midnight, after it") << 86399.6 << 3.4 << 3.8 << 86400 << 3;
+    QTest::newRow("daylight saving ends: 02:59:50 summer to 02:00:05 winter")
+            << 10790.0 << 7205.0 << 15.0 << 10790 << 15;
+    QTest::newRow("daylight saving begins: 01:59:50 winter to 03:00:05 summer")
+            << 7190.0 << 10805.0 << 15.0 << 7190 << 15;
+    QTest::newRow("wall clock stepped back a second") << 5000.2 << 4999.3 << 0.1 << 5000 << 0;
+    QTest::newRow("wall clock stepped back an hour") << 5000.2 << 1410.2 << 10.0 << 5000 << 10;
+    QTest::newRow("wall clock stepped forward an hour") << 5000.2 << 8610.2 << 10.0 << 5000 << 10;
+    QTest::newRow("a whole day") << 5000.2 << 5000.2 << 86400.0 << 5000 << 86400;
 }
 
 void QuizEngineTest::timeLabelShowsWholeElapsedSeconds()
 {
     QFETCH(double, start);
     QFETCH(double, answered);
+    QFETCH(double, passed);
+    QFETCH(int, starttime);
     QFETCH(int, seconds);
     Rig rig;
     rig.clock.now = start;
+    rig.clock.monotonic = 7654.25; // an origin of its own, unrelated to the time of day
     rig.startOn(3, 4);
+    QCOMPARE(rig.state.starttime, starttime);
+    QCOMPARE(rig.random.seeds.back(), int32_t(starttime)); // reseeded from the time of day
+
     rig.clock.now = answered;
+    rig.clock.monotonic += passed;
     rig.answer("13");
     QCOMPARE(QString::fromStdString(rig.view.score[ScoreLabel::Time]),
              QString("Time so far:   %1  seconds").arg(seconds));

@@ -18,7 +18,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -303,26 +305,29 @@ void ScreenReaderTest::answerBoxSaysTheQuestionInWordsAndThenTheScore()
 
 void ScreenReaderTest::eachNewQuestionIsToldOnceAndWhole()
 {
-    // Each new question and each new score changes the description once, to its final words:
-    // never to a question with one operand new and the other old.
+    // Starting, each new question and each new score change the description once, to their
+    // final words: never to a question with one operand new and the other old.
     REQUIRE_BRIDGE();
     EventRecorder events;
-    practiseInOrder("Option1(3)");
-    const auto verifyToldOnce = [&](const QString &expected) {
-        QTRY_COMPARE(descriptionOf(txtC()), expected);
+    struct Step
+    {
+        std::function<void()> action;
+        QString told;
+    };
+    const std::vector<Step> steps{
+            {[this] { practiseInOrder("Option1(3)"); }, QStringLiteral("1 times 4")},
+            {[this] { answer(5); }, QStringLiteral("1 times 4. Right 0, wrong 1")},
+            {[this] { answerRight(); }, QStringLiteral("2 times 4. Right 1, wrong 1")},
+            {[this] { answerRight(); }, QStringLiteral("3 times 4. Right 2, wrong 1")}};
+    for (const Step &step : steps) {
+        events.clear();
+        step.action();
+        QTRY_COMPARE(descriptionOf(txtC()), step.told);
         const QList<EventRecorder::Seen> told =
                 events.about(txtC(), QAccessible::DescriptionChanged);
         QCOMPARE(told.size(), 1);
-        QCOMPARE(told.front().description, expected);
-        events.clear();
-    };
-    verifyToldOnce(QStringLiteral("1 times 4"));
-    answer(5);
-    verifyToldOnce(QStringLiteral("1 times 4. Right 0, wrong 1"));
-    answerRight();
-    verifyToldOnce(QStringLiteral("2 times 4. Right 1, wrong 1"));
-    answerRight();
-    verifyToldOnce(QStringLiteral("3 times 4. Right 2, wrong 1"));
+        QCOMPARE(told.front().description, step.told);
+    }
 }
 
 void ScreenReaderTest::hintIsOnePictureSayingWhatItShows_data()

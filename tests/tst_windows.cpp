@@ -2,6 +2,7 @@
 #include "options.h"
 #include "pixels.h"
 #include "quizsettings.h"
+#include "settingschoice.h"
 #include "windowdriver.h"
 #include "x11window.h"
 #include "zorvik.h"
@@ -182,6 +183,8 @@ void verifyPixelArt(const QImage &drawn, const QImage &art, QRgb behind)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SettingsChoice)
+
 class WindowsTest : public QObject
 {
     Q_OBJECT
@@ -193,6 +196,7 @@ private slots:
 
     void startUpShowsTheSettingsWindowAloneWithItsDefaults();
     void textsFitTheirControls();
+    void shownMainWindowHasEveryControlInTheFormsOrder();
     void practiceJudgesRightWrongAndNonNumbersWithExactTexts();
     void answerBoxTakesAnyEntryAndBothEnterKeys();
     void hintOnRequestDrawsTheProductAndReturnsTheFocus();
@@ -200,6 +204,8 @@ private slots:
     void settingsChoicesDecideTheQuestions_data();
     void settingsChoicesDecideTheQuestions();
     void settingsChangedBesideTheMainWindowApplyFromTheNextDraw();
+    void hintShowsTheQuestionOnScreenAfterAChoiceBesideIt_data();
+    void hintShowsTheQuestionOnScreenAfterAChoiceBesideIt();
     void settingsWorkFromTheKeyboard();
     void startingAgainRestartsTimeButKeepsTheScore();
     void quizLocksTheSettingsForTheRestOfTheRun();
@@ -359,6 +365,8 @@ void WindowsTest::startUpShowsTheSettingsWindowAloneWithItsDefaults()
 
 void WindowsTest::textsFitTheirControls()
 {
+    // The main window takes its fonts when it is first shown.
+    start("cmdstart");
     // The question needs a fixed-pitch face of Courier New's metrics; the widest texts fit.
     const QFont question = mainChild<QLabel>("LabelA")->font();
     QVERIFY2(QStringList({"Courier New", "Liberation Mono"}).contains(QFontInfo(question).family()),
@@ -376,6 +384,36 @@ void WindowsTest::textsFitTheirControls()
         const QRect needed = score.boundingRect(QRect(0, 0, 105, 1000), Qt::TextWordWrap, text);
         QVERIFY2(needed.height() <= 33, qPrintable(text));
     }
+}
+
+void WindowsTest::shownMainWindowHasEveryControlInTheFormsOrder()
+{
+    // The order of the controls is their stacking and a screen reader's reading order; the
+    // window makes some of them only when it is first shown.
+    start("cmdstart");
+    // The hint tiles stand in a picture of their own, on top of the other controls.
+    const auto namesOfControls = [](const QWidget *parent) {
+        QStringList names;
+        for (QObject *child : parent->children())
+            if (child->isWidgetType())
+                names << child->objectName();
+        return names;
+    };
+    QCOMPARE(namesOfControls(main_->centralWidget()),
+             (QStringList{"LabelA", "Label2", "LabelB", "lblequal", "txtC", "imgright", "cmdHint",
+                          "lblinstructions", "Frame1", "lblhint(1)", "lblhint(2)", "lblhint(3)",
+                          "hintPicture"}));
+    QStringList tiles;
+    for (int row = 1; row <= HintGrid::rows; ++row)
+        for (int column = 0; column < HintGrid::columns; ++column)
+            tiles << QStringLiteral("imgHint%1(%2)").arg(row).arg(column);
+    QCOMPARE(namesOfControls(mainChild<QWidget>("hintPicture")), tiles);
+    QCOMPARE(mainChild<QGroupBox>("Frame1")->title(), QStringLiteral("Score So Far"));
+
+    QStringList menus;
+    for (QAction *menu : main_->menuBar()->actions())
+        menus << menu->text();
+    QCOMPARE(menus, (QStringList{"&File", "Settings", "&Help"}));
 }
 
 void WindowsTest::practiceJudgesRightWrongAndNonNumbersWithExactTexts()
@@ -566,6 +604,44 @@ void WindowsTest::settingsChangedBesideTheMainWindowApplyFromTheNextDraw()
     QCOMPARE(caption("LabelB"), QStringLiteral("5"));
     QVERIFY(!mainChild<QPushButton>("cmdHint")->isVisible());
     verifyGridShows(caption("LabelA").toInt(), 5);
+}
+
+void WindowsTest::hintShowsTheQuestionOnScreenAfterAChoiceBesideIt_data()
+{
+    using Kind = SettingsChoice::Kind;
+    QTest::addColumn<SettingsChoice>("choice");
+    QTest::newRow("In order") << SettingsChoice{Kind::InOrder};
+    QTest::newRow("Random order") << SettingsChoice{Kind::RandomOrder};
+    QTest::newRow("4's") << SettingsChoice::singleTable(3);
+    QTest::newRow("1's to 2's") << SettingsChoice::range(0);
+    QTest::newRow("Always show hints") << SettingsChoice{Kind::AlwaysHints};
+    QTest::newRow("Never Show Hints") << SettingsChoice{Kind::NoHints};
+}
+
+void WindowsTest::hintShowsTheQuestionOnScreenAfterAChoiceBesideIt()
+{
+    // Practising the 7's in order up to 3 X 7, the user makes a choice in the settings window
+    // opened beside the main window, comes back and presses Hint: the grid shows 3 X 7.
+    QFETCH(SettingsChoice, choice);
+    clickOption("rdoQtypeOrder");
+    clickOption("Option1(6)");
+    start("cmdstart");
+    answerRight();
+    answerRight();
+    QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), QStringLiteral("3 X 7"));
+
+    chooseMenuItem("Settings", "Options mode");
+    QTRY_VERIFY(options()->isVisible());
+    clickOption(QString::fromStdString(choice.controlName()));
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QTest::mouseClick(mainChild<QPushButton>("cmdHint"), Qt::LeftButton);
+
+    verifyGridShows(3, 7);
+    QCOMPARE(caption("lblhint(1)"), QStringLiteral("7"));
+    QCOMPARE(caption("lblhint(2)"), QStringLiteral("14"));
+    QCOMPARE(caption("lblhint(3)"), QStringLiteral("21"));
+    QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), QStringLiteral("3 X 7"));
 }
 
 void WindowsTest::settingsWorkFromTheKeyboard()
@@ -784,8 +860,9 @@ void WindowsTest::retryTypesOverTheLastEntry()
     answer(wrong);
     QCOMPARE(txtC()->text(), wrong);
     QCOMPARE(txtC()->selectedText(), wrong);
-    QTest::keyClick(txtC(), Qt::Key_7);
-    QCOMPARE(txtC()->text(), QStringLiteral("7"));
+    // 0 is no product, so the retry is wrong whatever the random question.
+    QTest::keyClick(txtC(), Qt::Key_0);
+    QCOMPARE(txtC()->text(), QStringLiteral("0"));
 
     // Enter alone judges the same entry again, and leaves it selected again.
     messages_->clear();
@@ -793,7 +870,7 @@ void WindowsTest::retryTypesOverTheLastEntry()
     QCOMPARE(messages_->texts(), QStringList{sorry});
     QCOMPARE(caption("Lblwrong"), QStringLiteral("Wrong:   2"));
     QTRY_COMPARE(QApplication::focusWidget(), txtC());
-    QCOMPARE(txtC()->selectedText(), QStringLiteral("7"));
+    QCOMPARE(txtC()->selectedText(), QStringLiteral("0"));
 
     // After a non-number the box holds 0, selected; the right answer typed replaces it.
     answer(QStringLiteral("abc"));
@@ -932,6 +1009,8 @@ void WindowsTest::framesSetTheirCaptionIntoTheTopLine()
     QFETCH(QRect, geometry);
     QFETCH(QString, child);
     QFETCH(QRect, childGeometry);
+    if (!inSettings)
+        start("cmdstart"); // the main window completes its controls when first shown
     auto *box = control<QGroupBox>(inSettings ? static_cast<QWidget *>(options()) : main_.get(),
                                    frame);
     QCOMPARE(box->geometry(), geometry);

@@ -32,7 +32,7 @@ frmAbout::frmAbout(Zorvik &main) : main_(main)
     setFixedSize(400, 262);
 
     auto *Image1 = addControl<PixelArtLabel>(this, QStringLiteral("Image1"), {8, 16, 32, 32});
-    Image1->setPixmap(QPixmap(Look::smileyIcon()));
+    Image1->setPixmap(Look::smileyIcon());
     Image1->setAccessibleName(QStringLiteral("Smiling face"));
 
     addControl<QLabel>(this, QStringLiteral("Label1"), {56, 24, 313, 17},

@@ -26,25 +26,33 @@ QString counted(int count, const QString &one, const QString &many)
 HintPicture::HintPicture(QWidget *client, const Totals &totals) : QWidget(client), totals_(totals)
 {
     setObjectName(QStringLiteral("hintPicture"));
-    const QRect place(tilePlace(1, 0).topLeft(),
-                      tilePlace(HintGrid::rows, HintGrid::columns - 1).bottomRight());
-    setGeometry(place);
+    setGeometry(QRect(tilePlace(1, 0).topLeft(),
+                      tilePlace(HintGrid::rows, HintGrid::columns - 1).bottomRight()));
+    hide();
+}
 
-    const QPixmap heart(Look::heartTile());
+// The tiles are made hidden, as every clear leaves them.
+void HintPicture::makeTiles()
+{
+    if (imgHint[1][0])
+        return;
+    const QPixmap heart = Look::heartTile();
     for (int row = 1; row <= HintGrid::rows; ++row) {
         const QString array = QStringLiteral("imgHint%1").arg(row);
         for (int column = 0; column < HintGrid::columns; ++column) {
             QLabel *tile = addPicture(this, Look::arrayName(array, column),
-                                      tilePlace(row, column).translated(-place.topLeft()), heart);
+                                      tilePlace(row, column).translated(-pos()), heart);
             tile->hide();
             imgHint[row][column] = tile;
         }
     }
-    hide();
 }
 
 void HintPicture::setTileVisible(int row, int column, bool visible)
 {
+    if (!visible && !imgHint[1][0])
+        return; // the tiles are made hidden
+    makeTiles();
     QLabel *tile = imgHint.at(row).at(column);
     if (tile->isHidden() != visible)
         return;
@@ -57,6 +65,8 @@ void HintPicture::setTileVisible(int row, int column, bool visible)
 
 int HintPicture::tilesShownIn(int row) const
 {
+    if (!imgHint[1][0])
+        return 0;
     const auto &tiles = imgHint[row];
     return int(std::count_if(tiles.begin(), tiles.end(),
                              [](const QLabel *tile) { return !tile->isHidden(); }));

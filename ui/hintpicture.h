@@ -20,9 +20,11 @@ public:
     // The labels that show the running totals beside rows 1 to 3 (index 0 unused).
     using Totals = std::array<QLabel *, HintGrid::labelledRows + 1>;
 
-    // Takes its place in the main window's client area, empty.
+    // Takes its place in the main window's client area, empty; its tiles are made when a tile
+    // is first shown or the window first shows, whichever comes first.
     HintPicture(QWidget *client, const Totals &totals);
 
+    void makeTiles();
     // row 1 to 12, column 0 to 12
     void setTileVisible(int row, int column, bool visible);
 

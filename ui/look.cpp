@@ -2,30 +2,60 @@
 
 #include "pixelarticonengine.h"
 
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 
 namespace {
 
-QFont font(const QStringList &families, int pixelSize, bool bold)
+// The face itself where it is installed, else its metric-compatible stand-in. Only an
+// installed family is asked for: a missing one sends the toolkit through the system's
+// substitutes and fallbacks, to end at the stand-in all the same.
+QString installedFamily(const QString &face, const QString &standIn)
 {
-    QFont result;
-    result.setFamilies(families);
+    return QFontDatabase::families().contains(face, Qt::CaseInsensitive) ? face : standIn;
+}
+
+QFont font(const QString &family, int pixelSize, bool bold)
+{
+    QFont result(family);
     result.setPixelSize(pixelSize);
     result.setBold(bold);
     return result;
 }
 
-const QStringList fixedPitch{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
-const QStringList proportional{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
+QString fixedPitch()
+{
+    static const QString family =
+            installedFamily(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    return family;
+}
+
+QString proportional()
+{
+    static const QString family =
+            installedFamily(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    return family;
+}
+
+// The pictures are XPM, which the toolkit reads itself: naming the format spares loading every
+// image plugin to ask whether it reads them.
+QImage picture(const char *name)
+{
+    QImageReader reader(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)), "xpm");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 } // namespace
 
 namespace Look {
 
-QFont questionFont() { return font(fixedPitch, 32, true); }
-QFont hintFont() { return font(fixedPitch, 19, true); }
-QFont smallFont() { return font(proportional, 11, false); }
-QFont scoreFont() { return font(proportional, 13, false); }
+QFont questionFont() { return font(fixedPitch(), 32, true); }
+QFont hintFont() { return font(fixedPitch(), 19, true); }
+QFont smallFont() { return font(proportional(), 11, false); }
+QFont scoreFont() { return font(proportional(), 13, false); }
 
 void paintBackground(QWidget *widget, QPalette::ColorRole background)
 {
@@ -34,14 +64,16 @@ void paintBackground(QWidget *widget, QPalette::ColorRole background)
     widget->setAutoFillBackground(true);
 }
 
-QString heartTile() { return QStringLiteral(":/pictures/heart.xpm"); }
-QString smileyTile() { return QStringLiteral(":/pictures/smiley.xpm"); }
-QString smileyIcon() { return QStringLiteral(":/pictures/smileyicon.xpm"); }
+QPixmap heartTile() { return QPixmap::fromImage(picture("heart")); }
+QPixmap smileyTile() { return QPixmap::fromImage(picture("smiley")); }
+QPixmap smileyIcon() { return QPixmap::fromImage(picture("smileyicon")); }
 
 QIcon lightBulbIcon()
 {
-    return QIcon(new PixelArtIconEngine({QImage(QStringLiteral(":/pictures/lightbulb16.xpm")),
-                                         QImage(QStringLiteral(":/pictures/lightbulb32.xpm"))}));
+    // Every window carries it: its pictures are read once.
+    static const QIcon icon(
+            new PixelArtIconEngine({picture("lightbulb16"), picture("lightbulb32")}));
+    return icon;
 }
 
 QString arrayName(const QString &name, int index)

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 #include <QString>
 
 class QWidget;
@@ -21,9 +22,9 @@ QFont scoreFont();    // "MS Sans Serif" 9.75 point
 // colour that goes with it; both follow the palette when the desktop changes it.
 void paintBackground(QWidget *widget, QPalette::ColorRole background);
 
-QString heartTile();
-QString smileyTile();
-QString smileyIcon();
+QPixmap heartTile();
+QPixmap smileyTile();
+QPixmap smileyIcon();
 QIcon lightBulbIcon();
 
 // Control arrays are named as a form names them: the array's name, then the index in brackets.

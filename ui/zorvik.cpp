@@ -34,11 +34,10 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry,
 }
 
 QLabel *addCentredLabel(QWidget *parent, const QString &name, const QRect &geometry,
-                        const QFont &font, const QString &text = {})
+                        const QString &text = {})
 {
     QLabel *label = addLabel(parent, name, geometry, text);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
     return label;
 }
 
@@ -61,8 +60,7 @@ Zorvik::Zorvik()
     setCentralWidget(client);
     createQuestionRow(client);
     createScoreFrame(client);
-    createHintGrid(client);
-    createMenus();
+    createHint(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // the client area and the menu bar
 
     load();
@@ -72,54 +70,45 @@ Zorvik::~Zorvik() = default;
 
 void Zorvik::createQuestionRow(QWidget *client)
 {
-    const QFont question = Look::questionFont();
-    LabelA = addCentredLabel(client, QStringLiteral("LabelA"), {24, 13, 67, 53}, question);
+    LabelA = addCentredLabel(client, QStringLiteral("LabelA"), {24, 13, 67, 53});
     QLabel *Label2 = addCentredLabel(client, QStringLiteral("Label2"), {112, 13, 33, 53},
-                                     question, QStringLiteral("X"));
-    LabelB = addCentredLabel(client, QStringLiteral("LabelB"), {168, 13, 67, 53}, question);
+                                     QStringLiteral("X"));
+    LabelB = addCentredLabel(client, QStringLiteral("LabelB"), {168, 13, 67, 53});
     QLabel *lblequal = addLabel(client, QStringLiteral("lblequal"), {272, 13, 33, 53},
                                 QStringLiteral("="));
-    lblequal->setFont(question);
-    for (QLabel *label : {LabelA, Label2, LabelB, lblequal})
+    for (QLabel *label : {LabelA, Label2, LabelB, lblequal}) {
+        setFontWhenShown(label, Look::questionFont);
         Look::paintBackground(label, QPalette::Button);
-
-    txtC = addControl<QLineEdit>(client, QStringLiteral("txtC"), {344, 13, 100, 53});
-    txtC->setFrame(false);
-    txtC->setMaxLength(std::numeric_limits<int>::max()); // the answer box has no length limit
-    txtC->setFont(question);
-    txtC->setAccessibleName(QStringLiteral("Answer"));
-    txtC->installEventFilter(this);
+    }
 
     imgright = addPicture(client, QStringLiteral("imgright"), {456, 13, 24, 22},
-                          QPixmap(Look::smileyTile()));
+                          Look::smileyTile());
     imgright->setAccessibleName(QStringLiteral("Right answer"));
     imgright->hide();
 
     cmdHint = addControl<QPushButton>(client, QStringLiteral("cmdHint"), {507, 13, 65, 33},
                                       QStringLiteral("Hint"));
-    cmdHint->setFont(Look::smallFont());
+    setFontWhenShown(cmdHint, Look::smallFont);
     cmdHint->setAutoDefault(true); // Enter presses it too, as Space does
     connect(cmdHint, &QPushButton::clicked, this, [this] { engine_.ShowHint(); });
-    setTabOrder(txtC, cmdHint);
 
     QLabel *lblinstructions =
             addLabel(client, QStringLiteral("lblinstructions"), {344, 72, 185, 25},
                      QStringLiteral("Type in your answer then press enter."));
-    lblinstructions->setFont(Look::smallFont());
+    setFontWhenShown(lblinstructions, Look::smallFont);
     lblinstructions->setWordWrap(true);
     Look::paintBackground(lblinstructions, QPalette::Button);
 }
 
 void Zorvik::createScoreFrame(QWidget *client)
 {
-    auto *Frame1 = addControl<QGroupBox>(client, QStringLiteral("Frame1"), {32, 112, 129, 297},
-                                         QStringLiteral("Score So Far"));
+    Frame1 = addControl<QGroupBox>(client, QStringLiteral("Frame1"), {32, 112, 129, 297});
     FrameStyle::applyTo(Frame1);
-    Frame1->setFont(Look::scoreFont());
+    setFontWhenShown(Frame1, Look::scoreFont);
 
     const auto addScoreLabel = [&](const QString &name, int top) {
         QLabel *label = addLabel(Frame1, name, {8, top, 105, 33});
-        label->setFont(Look::scoreFont());
+        setFontWhenShown(label, Look::scoreFont);
         label->setWordWrap(true);
         Look::paintBackground(label, QPalette::Window);
         return label;
@@ -130,14 +119,33 @@ void Zorvik::createScoreFrame(QWidget *client)
     lblquestionnum = addScoreLabel(QStringLiteral("lblquestionnum"), 176);
 }
 
-void Zorvik::createHintGrid(QWidget *client)
+void Zorvik::createHint(QWidget *client)
 {
     for (int label = 1; label <= HintGrid::labelledRows; ++label) {
         lblhint[label] = addCentredLabel(client, Look::arrayName(QStringLiteral("lblhint"), label),
-                                         {176, 128 + 24 * (label - 1), 25, 25}, Look::hintFont());
+                                         {176, 128 + 24 * (label - 1), 25, 25});
+        setFontWhenShown(lblhint[label], Look::hintFont);
         Look::paintBackground(lblhint[label], label == 1 ? QPalette::Window : QPalette::Button);
     }
     hintPicture_ = new HintPicture(client, lblhint);
+}
+
+// The answer box is made empty, as every question leaves it, in its place among the controls.
+void Zorvik::makeAnswerBox()
+{
+    if (txtC)
+        return;
+    txtC = addControl<QLineEdit>(centralWidget(), QStringLiteral("txtC"), {344, 13, 100, 53});
+    txtC->stackUnder(imgright);
+    txtC->setFrame(false);
+    txtC->setMaxLength(std::numeric_limits<int>::max()); // the answer box has no length limit
+    txtC->setFont(Look::questionFont());
+    txtC->setAccessibleName(QStringLiteral("Answer"));
+    describeAnswerBoxSoon(); // by the question drawn as the window shows
+    txtC->installEventFilter(this);
+    // The two controls that take the keyboard: the answer box has it when the window shows,
+    // and Tab goes from one to the other.
+    txtC->setFocus();
 }
 
 void Zorvik::createMenus()
@@ -156,6 +164,35 @@ void Zorvik::createMenus()
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("About "), this, &Zorvik::openAbout)
             ->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void Zorvik::setFontWhenShown(QWidget *control, QFont (*font)())
+{
+    fontsWhenShown_.emplace_back(control, font);
+}
+
+void Zorvik::setVisible(bool visible)
+{
+    if (visible)
+        completeForShowing();
+    QMainWindow::setVisible(visible);
+}
+
+// The window is hidden from start-up until practice starts, and the start-up draw only
+// clears it: what only a shown window needs is made when it is first shown. Laying out the
+// answer box or the score frame's caption would load a font that nothing else at start-up
+// uses; the other fonts are loaded when first used; the 156 hint tiles are most of the
+// window's controls.
+void Zorvik::completeForShowing()
+{
+    makeAnswerBox();
+    Frame1->setTitle(QStringLiteral("Score So Far"));
+    for (const auto &[control, font] : fontsWhenShown_)
+        control->setFont(font());
+    fontsWhenShown_.clear();
+    hintPicture_->makeTiles();
+    if (menuBar()->actions().isEmpty())
+        createMenus();
 }
 
 void Zorvik::load()
@@ -244,11 +281,14 @@ void Zorvik::setScoreCaption(ScoreLabel label, const std::string &caption)
 
 std::string Zorvik::answerText() const
 {
-    return txtC->text().toStdString();
+    return txtC ? txtC->text().toStdString() : std::string();
 }
 
 void Zorvik::setAnswerText(const std::string &text)
 {
+    if (text.empty() && !txtC)
+        return; // the answer box is made empty
+    makeAnswerBox();
     txtC->setText(fromEngine(text));
 }
 
@@ -292,8 +332,9 @@ void Zorvik::stepFocus()
 
 void Zorvik::describeAnswerBoxSoon()
 {
-    // Once the handler at work is done, so that a question is told whole, not operand by operand.
-    if (descriptionDue_)
+    // Once the handler at work is done, so that a question is told whole, not operand by
+    // operand, and once only. An answer box not made yet is described when it is made.
+    if (!txtC || descriptionDue_)
         return;
     descriptionDue_ = true;
     QMetaObject::invokeMethod(this, &Zorvik::describeAnswerBox, Qt::QueuedConnection);

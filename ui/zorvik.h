@@ -9,7 +9,10 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +37,7 @@ public:
     void restartTime() { engine_.restartTime(); }
     // Closes every window and leaves the event loop.
     void endProgram();
+    void setVisible(bool visible) override;
 
     void setOperandCaption(Operand operand, const std::string &caption) override;
     void setScoreCaption(ScoreLabel label, const std::string &caption) override;
@@ -53,16 +57,19 @@ protected:
 private:
     void createQuestionRow(QWidget *client);
     void createScoreFrame(QWidget *client);
-    void createHintGrid(QWidget *client);
+    void createHint(QWidget *client);
+    void makeAnswerBox();
+    void completeForShowing();
+    void describeAnswerBoxSoon();
+    void describeAnswerBox();
+    QString answerBoxDescription() const;
     void createMenus();
+    void setFontWhenShown(QWidget *control, QFont (*font)());
     void load();
     void openOptions();
     void openAbout();
     Options &options();
     frmAbout &about();
-    void describeAnswerBoxSoon();
-    void describeAnswerBox();
-    QString answerBoxDescription() const;
 
     QuizState state_;
     SystemClock clock_;
@@ -71,16 +78,20 @@ private:
 
     QLabel *LabelA = nullptr;
     QLabel *LabelB = nullptr;
-    QLineEdit *txtC = nullptr;
+    QLineEdit *txtC = nullptr; // made when first needed, as the hint tiles are
     QLabel *imgright = nullptr;
     QPushButton *cmdHint = nullptr;
     QLabel *Lblright = nullptr;
     QLabel *Lblwrong = nullptr;
     QLabel *lbltime = nullptr;
     QLabel *lblquestionnum = nullptr;
+    QGroupBox *Frame1 = nullptr;
     std::array<QLabel *, HintGrid::labelledRows + 1> lblhint{}; // index 1 to 3
-    HintPicture *hintPicture_ = nullptr;
+    HintPicture *hintPicture_ = nullptr; // its tiles are made when first needed
     bool descriptionDue_ = false;
+
+    // Fonts the controls take when the window is first shown.
+    std::vector<std::pair<QWidget *, QFont (*)()>> fontsWhenShown_;
 
     std::unique_ptr<Options> options_;
     std::unique_ptr<frmAbout> about_;

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds and runs the soak of the engine: bash scripts/soak.sh [DRAWS]. A million draws (or
+# DRAWS) for each of the 46 combinations of question settings, every one checked; about three
+# minutes. Fails at the first broken rule.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh >/dev/null
+./build/bench/soak_engine "$@"
