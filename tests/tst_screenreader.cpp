@@ -102,10 +102,6 @@ enum class Window { Main, Settings, About };
     if (!QAccessible::isActive())                                                                 \
     QSKIP("no accessibility bridge on this platform: its events are checked on X")
 
-namespace {
-
-} // namespace
-
 Q_DECLARE_METATYPE(Window)
 
 class ScreenReaderTest : public QObject
