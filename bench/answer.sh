@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The answer round trip on the platform QT_QPA_PLATFORM names: Enter to the message box
 # drawn and the processor time per answer, then the instructions per answer under callgrind.
 # Usage: bench/answer.sh BUILD_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the answer round trip as a user makes it: from Enter in the answer box until the
 // message box is drawn, and the processor time of a whole right answer (the box, Enter on it,
 // the next question and the repaints), over a run of answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the engine's operations on a screen that does nothing, and the reading of huge entries.
 #include "numberrules.h"
 #include "platform.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sums a callgrind profile (written with --compress-strings=no --compress-pos=no) by shared
 # object: prints each object's own instructions, then the total under the name "total".
 # The cost line after a "calls=" line is what the call cost inside the callee, counted there.

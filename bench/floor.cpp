@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the program's start is measured against: the least a Qt Widgets program of the
 // same kind does, one 608 by 507 window with a menu bar, three labels and an entry line, all in
 // the toolkit's default look.

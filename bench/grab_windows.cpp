@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grabs the three windows as the window system holds them, for comparing two builds pixel for
 // pixel: the settings window at start, the main window with a fixed question, score and hint
 // drawn, and the About window. Beside each picture it lists the window's controls and its

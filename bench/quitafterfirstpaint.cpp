@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a Qt Widgets program (LD_PRELOAD), ends the process as soon as its first
 // top-level window has been painted, so the program's start can be measured from outside
 // without the program knowing: wall time, peak memory and instructions from exec to that paint.

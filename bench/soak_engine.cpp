@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soaks the engine: a million draws (or the number given) for every combination of question
 // settings the settings window offers, random or in-order multipliers on each single table and
 // each range. Every draw comes from a right answer and is checked as the fuzzing checks each

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's start against the floor, on the platform QT_QPA_PLATFORM names: median wall
 # time and peak memory from exec to the first paint over interleaved runs, the instructions
 # to the first paint under callgrind, and those instructions split by shared object.

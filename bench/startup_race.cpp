@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts two programs in turn, A B A B ..., each with the first-paint watch preloaded, and
 // prints the median wall time from exec until the process ends after its first paint, the
 // processor time it took, and its peak resident memory, each with the median of the ratios

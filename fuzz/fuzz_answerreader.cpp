@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds the program's reader of entries against the reference reader: every input must get the
 // same verdict and, when it is a number, the same value, sign of zero and infinities included.
 #include "numberrules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes the input into a run of steps that a user, the settings window and the clocks could
 // take, and takes them on a quiz that checks after each one what must always hold.
 #include "checkedquiz.h"

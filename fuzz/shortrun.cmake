@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a fuzz target `runs` times with a fixed seed, from the seed corpus `corpus`; inputs it
 # finds go to the fresh folder `found`, never into the corpus, and so does any failing input.
 # Fails when the fuzz target finds a fault.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the benchmarks: the engine's operations; the program's start against a
 # floor, a minimal Qt Widgets program, offscreen and on a real X server (Xvfb, no window
 # manager); and the answer round trip on both. RUNS sets the runs of each start (20).

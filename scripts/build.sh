@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds everything in build/, after setting up the machine if anything is
 # missing. Arguments go to the configure step (test.sh requires the X server tests with one).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares the three windows as this tree draws them with the same windows drawn by another
 # revision (main unless named), offscreen and on a real X server: pixel for pixel, and their
 # controls, fonts and accessible objects. Prints each difference; fails if there is any.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the answer reader and the engine for MINUTES minutes each (10 when not given):
 # bash scripts/fuzz.sh [MINUTES]. Runs in the sanitized build from the seed corpus in
 # fuzz/corpus/; the inputs it finds grow in build-sanitize/fuzz/grown/, where a failing input is

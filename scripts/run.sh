@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts the program. Without a display it starts one of its own, virtual,
 # and says how to take a screenshot of it.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds everything again in build-sanitize/, with clang and the address,
 # undefined-behaviour and leak checkers; this build also has the fuzz targets. The machine must
 # be set up (scripts/build.sh does that). Arguments go to the configure step, as with build.sh.

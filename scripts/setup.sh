@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12 as root, everything the build, the program and the tests need, and the
 # packages named as arguments (what a helper script needs besides). Safe to run again: what is
 # already present is skipped.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the soak of the engine: bash scripts/soak.sh [DRAWS]. A million draws (or
 # DRAWS) for each of the 46 combinations of question settings, every one checked; about three
 # minutes. Fails at the first broken rule.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test; then builds everything again with clang and the address,
 # undefined-behaviour and leak checkers and runs every test there too, with short fuzz runs.
 # Fails when any test fails or a checker reports anything.

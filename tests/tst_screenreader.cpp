@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets from the three windows: the roles, names and descriptions of their
 // accessible objects, and the events that make it speak while the focus stays in the answer box.
 // Qt sends those events only while a screen reader's bridge listens: on X the test starts the

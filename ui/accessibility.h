@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Gives screen readers what Qt's own accessible objects get wrong or do not know about this
