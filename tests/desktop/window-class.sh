@@ -12,7 +12,7 @@ program=$!
 trap 'kill "$program" 2>/dev/null' EXIT
 
 window=
-for _ in $(seq 100); do
+for _ in $(seq 300); do # up to 30 s: the sanitized build starts slowly on a busy machine
     window=$(xwininfo -root -tree | awk '/ "Options": \(/ { print $1; exit }')
     [[ -n $window ]] && break
     kill -0 "$program" 2>/dev/null || { echo "zorvik ended before showing a window"; exit 1; }
