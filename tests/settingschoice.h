@@ -3,14 +3,14 @@
 
 #include "quizsettings.h"
 #include "quizstate.h"
+#include "settingschoices.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// One click in the settings window and what it writes into the quiz state, at once, also while
-// practice goes on beside the window. Engine tests and the engine's fuzzing make the choices a
-// user can make without the window.
+// One click in the settings window, made on the quiz state without the window: engine tests, the
+// engine's fuzzing and the soak make every choice a user can make, with the window's own effects.
 struct SettingsChoice
 {
     enum class Kind { SingleTable, Range, RandomOrder, InOrder, AlwaysHints, NoHints, HintButton };
@@ -38,31 +38,13 @@ struct SettingsChoice
     void applyTo(QuizState &state) const
     {
         switch (kind) {
-        case Kind::SingleTable:
-            state.TopLimit = static_cast<int16_t>(index + 1);
-            state.A = 0;
-            state.Questiontype = QuestionType::single;
-            break;
-        case Kind::Range:
-            state.TopLimit = static_cast<int16_t>(index + 2);
-            state.Questiontype = QuestionType::range;
-            break;
-        case Kind::RandomOrder:
-            state.RandomQuestions = MultiplierOrder::random;
-            break;
-        case Kind::InOrder:
-            state.RandomQuestions = MultiplierOrder::inOrder;
-            state.B = 1;
-            break;
-        case Kind::AlwaysHints:
-            state.ShowHints = HintMode::always;
-            break;
-        case Kind::NoHints:
-            state.ShowHints = HintMode::never;
-            break;
-        case Kind::HintButton:
-            state.ShowHints = HintMode::showButton;
-            break;
+        case Kind::SingleTable: SettingsChoices::chooseSingleTable(state, index); break;
+        case Kind::Range: SettingsChoices::chooseRange(state, index); break;
+        case Kind::RandomOrder: SettingsChoices::chooseRandomOrder(state); break;
+        case Kind::InOrder: SettingsChoices::chooseInOrder(state); break;
+        case Kind::AlwaysHints: SettingsChoices::chooseHints(state, HintMode::always); break;
+        case Kind::NoHints: SettingsChoices::chooseHints(state, HintMode::never); break;
+        case Kind::HintButton: SettingsChoices::chooseHints(state, HintMode::showButton); break;
         }
     }
 

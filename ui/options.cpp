@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "framestyle.h"
 #include "look.h"
+#include "settingschoices.h"
 #include "windowframe.h"
 #include "zorvik.h"
 
@@ -16,16 +17,8 @@
 
 namespace {
 
-// The highest table that the single-table choice and the range choice at an index put in play.
-int16_t singleTableLimit(int index)
-{
-    return static_cast<int16_t>(index + 1);
-}
-
-int16_t rangeLimit(int index)
-{
-    return static_cast<int16_t>(index + 2);
-}
+using SettingsChoices::rangeLimit;
+using SettingsChoices::singleTableLimit;
 
 bool areDefaultTables(const std::string &questionType, int16_t topLimit)
 {
@@ -142,45 +135,37 @@ void Options::load()
 
 void Options::chooseSingleTable(int index)
 {
-    QuizState &state = main_.state();
-    state.TopLimit = singleTableLimit(index);
-    state.A = 0; // the next in-order question starts again at 1 X the table
-    state.Questiontype = QuestionType::single;
+    SettingsChoices::chooseSingleTable(main_.state(), index);
 }
 
 void Options::chooseRange(int index)
 {
-    QuizState &state = main_.state();
-    state.TopLimit = rangeLimit(index);
-    state.Questiontype = QuestionType::range;
+    SettingsChoices::chooseRange(main_.state(), index);
 }
 
 void Options::chooseRandomOrder()
 {
-    main_.state().RandomQuestions = MultiplierOrder::random;
+    SettingsChoices::chooseRandomOrder(main_.state());
 }
 
 void Options::chooseInOrder()
 {
-    main_.state().RandomQuestions = MultiplierOrder::inOrder;
-    // The next draw records this 1 as the table of the question on screen, so a range draw
-    // after it avoids 1 rather than the table that was shown.
-    main_.state().B = 1;
+    SettingsChoices::chooseInOrder(main_.state());
 }
 
 void Options::chooseAlwaysHints()
 {
-    main_.state().ShowHints = HintMode::always;
+    SettingsChoices::chooseHints(main_.state(), HintMode::always);
 }
 
 void Options::chooseNoHints()
 {
-    main_.state().ShowHints = HintMode::never;
+    SettingsChoices::chooseHints(main_.state(), HintMode::never);
 }
 
 void Options::chooseHintButton()
 {
-    main_.state().ShowHints = HintMode::showButton;
+    SettingsChoices::chooseHints(main_.state(), HintMode::showButton);
 }
 
 // The two start buttons take their steps in different orders: practice marks its start before
