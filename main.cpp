@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "language.h"
 #include "zorvik.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZORVIK_APP_ID));
     QApplication app(argc, argv);
+    Language::useDesktopLanguage();
     Zorvik zorvik; // opens the settings window; the main window shows when a quiz starts
     return app.exec();
 }

@@ -16,15 +16,16 @@ namespace {
 struct NullView : QuizView
 {
     std::string answer;
-    void setOperandCaption(Operand, const std::string &) override {}
-    void setScoreCaption(ScoreLabel, const std::string &) override {}
+    void showOperand(Operand, int) override {}
+    void showScore(ScoreLabel, long long) override {}
     std::string answerText() const override { return answer; }
     void setAnswerText(const std::string &text) override { answer = text; }
     void setHintButtonVisible(bool) override {}
     void setRightTileVisible(bool) override {}
     void setHintTileVisible(int, int, bool) override {}
-    void setHintLabelCaption(int, const std::string &) override {}
-    void showMessage(const std::string &) override {}
+    void showHintTotal(int, int) override {}
+    void clearHintTotal(int) override {}
+    void showMessage(Message) override {}
     void stepFocus() override {}
 };
 
@@ -61,7 +62,7 @@ int main()
     state.ShowHints = HintMode::always;
     report("NextQuestion with hints always on", 200000, [&] { engine.NextQuestion(); });
     report("CheckAnswer, right (draws the next)", 200000, [&] {
-        view.answer = toText(state.A * state.B);
+        view.answer = std::to_string(state.A * state.B);
         engine.CheckAnswer();
     });
     report("CheckAnswer, not a number", 200000, [&] {

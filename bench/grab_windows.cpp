@@ -4,6 +4,7 @@
 // drawn, and the About window. Beside each picture it lists the window's controls and its
 // accessible objects, which two builds must also share.
 // Usage: grab_windows OUTPUT_DIR
+#include "language.h"
 #include "zorvik.h"
 
 #include <QAccessible>
@@ -113,6 +114,7 @@ T *child(QWidget *window, const char *name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Language::useDesktopLanguage();
     if (argc != 2)
         qFatal("usage: grab_windows OUTPUT_DIR");
     const QString directory = QString::fromLocal8Bit(argv[1]);
@@ -133,10 +135,10 @@ int main(int argc, char *argv[])
     zorvik.NextQuestion();
     QTest::mouseClick(child<QPushButton>(&zorvik, "cmdHint"), Qt::LeftButton);
     QTest::keyClicks(child<QLineEdit>(&zorvik, "txtC"), "21");
-    zorvik.setScoreCaption(QuizView::ScoreLabel::Right, "Right:   2");
-    zorvik.setScoreCaption(QuizView::ScoreLabel::Wrong, "Wrong:   1");
-    zorvik.setScoreCaption(QuizView::ScoreLabel::Time, "Time so far:   12  seconds");
-    zorvik.setScoreCaption(QuizView::ScoreLabel::QuestionNumber, "Number of Questions:   3");
+    zorvik.showScore(QuizView::ScoreLabel::Right, 2);
+    zorvik.showScore(QuizView::ScoreLabel::Wrong, 1);
+    zorvik.showScore(QuizView::ScoreLabel::Time, 12);
+    zorvik.showScore(QuizView::ScoreLabel::QuestionNumber, 3);
     zorvik.setRightTileVisible(true);
     if (!grab(&zorvik, directory, "main"))
         return 1;

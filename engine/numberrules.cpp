@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 double roundHalfEven(double value)
 {
@@ -14,11 +15,6 @@ double roundHalfEven(double value)
 double floorOf(double value)
 {
     return std::floor(value);
-}
-
-std::string toText(long long value)
-{
-    return std::to_string(value);
 }
 
 namespace {
@@ -57,6 +53,38 @@ std::string_view trimWhiteSpace(std::string_view text)
     return text;
 }
 
+// The other decimal digits a child may type: Arabic-Indic (U+0660), Eastern Arabic-Indic as in
+// Persian and Urdu (U+06F0) and full-width (U+FF10), each zero to nine in a row of UTF-8 whose
+// last byte counts up.
+constexpr std::string_view otherZeros[] = {"\u0660", "\u06F0", "\uFF10"};
+
+// The text with every such digit written as its ASCII digit; nothing else changes.
+std::string withAsciiDigits(std::string_view text)
+{
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (std::string_view zero : otherZeros) {
+            const std::string_view rest = text.substr(i);
+            const std::size_t last = zero.size() - 1;
+            if (rest.size() > last && rest.substr(0, last) == zero.substr(0, last)) {
+                const int digit = static_cast<unsigned char>(rest[last])
+                        - static_cast<unsigned char>(zero[last]);
+                if (digit >= 0 && digit <= 9) {
+                    ascii += static_cast<char>('0' + digit);
+                    i += zero.size();
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced)
+            ascii += text[i++];
+    }
+    return ascii;
+}
+
 // Adds a digit to a decimal exponent, stopping at a bound far beyond any double's range.
 long long accumulateExponent(long long exponent, char digit)
 {
@@ -66,9 +94,10 @@ long long accumulateExponent(long long exponent, char digit)
 
 } // namespace
 
-std::optional<double> readNumber(std::string_view text)
+std::optional<double> readNumber(std::string_view entry)
 {
-    text = trimWhiteSpace(text);
+    const std::string ascii = withAsciiDigits(trimWhiteSpace(entry));
+    std::string_view text = ascii;
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

@@ -61,8 +61,8 @@ void QuizEngine::NextQuestion()
     else
         state_.B = state_.TopLimit;
 
-    view_.setOperandCaption(QuizView::Operand::Multiplier, toText(state_.A));
-    view_.setOperandCaption(QuizView::Operand::Table, toText(state_.B));
+    view_.showOperand(QuizView::Operand::Multiplier, state_.A);
+    view_.showOperand(QuizView::Operand::Table, state_.B);
     state_.questionA = state_.A;
     state_.questionB = state_.B;
     state_.answer = static_cast<int16_t>(state_.A * state_.B);
@@ -125,7 +125,7 @@ void QuizEngine::clearHintGrid()
         for (int column = 0; column < HintGrid::columns; ++column)
             view_.setHintTileVisible(row, column, false);
     for (int label = 1; label <= HintGrid::labelledRows; ++label)
-        view_.setHintLabelCaption(label, "");
+        view_.clearHintTotal(label);
 }
 
 void QuizEngine::ShowHint()
@@ -138,7 +138,7 @@ void QuizEngine::ShowHint()
         while (state_.hintcol <= state_.questionB && state_.hintrow <= state_.questionA) {
             view_.setHintTileVisible(row, state_.hintcol, true);
             if (row <= HintGrid::labelledRows)
-                view_.setHintLabelCaption(row, toText(row * state_.questionB));
+                view_.showHintTotal(row, row * state_.questionB);
             ++state_.hintcol;
         }
     }
@@ -154,29 +154,25 @@ int64_t QuizEngine::elapsedSeconds()
 
 void QuizEngine::CheckAnswer()
 {
-    view_.setScoreCaption(QuizView::ScoreLabel::Time,
-                          "Time so far:   " + toText(elapsedSeconds()) + "  seconds");
-    view_.setScoreCaption(QuizView::ScoreLabel::QuestionNumber,
-                          "Number of Questions:   " + toText(state_.questionnum - 1));
+    view_.showScore(QuizView::ScoreLabel::Time, elapsedSeconds());
+    view_.showScore(QuizView::ScoreLabel::QuestionNumber, state_.questionnum - 1);
 
     if (!readNumber(view_.answerText())) {
-        view_.showMessage("Please enter a number as your answer!");
+        view_.showMessage(QuizView::Message::NotANumber);
         view_.setAnswerText("0");
     }
 
     // After the step above the box always holds a number.
     if (readNumber(view_.answerText()).value_or(0) == state_.answer) {
         view_.setRightTileVisible(true);
-        view_.showMessage(" Well done! Press ENTER for the next question");
+        view_.showMessage(QuizView::Message::Right);
         increment(state_.rightcount);
-        view_.setScoreCaption(QuizView::ScoreLabel::Right,
-                              "Right:   " + toText(state_.rightcount));
+        view_.showScore(QuizView::ScoreLabel::Right, state_.rightcount);
         NextQuestion();
     } else {
         view_.setRightTileVisible(false);
-        view_.showMessage(" Sorry, press ENTER to try again");
+        view_.showMessage(QuizView::Message::Wrong);
         increment(state_.wrongcount);
-        view_.setScoreCaption(QuizView::ScoreLabel::Wrong,
-                              "Wrong:   " + toText(state_.wrongcount));
+        view_.showScore(QuizView::ScoreLabel::Wrong, state_.wrongcount);
     }
 }

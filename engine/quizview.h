@@ -3,28 +3,32 @@
 
 #include <string>
 
-// What the engine may do to the main window. The window carries these out on its controls;
-// engine tests give a recording fake.
+// What the engine may do to the main window. The engine hands over what it means (a number, a
+// score, which message) and the window says it in the user's language; engine tests give a
+// recording fake that says it in English.
 class QuizView
 {
 public:
     enum class Operand { Multiplier, Table };
     enum class ScoreLabel { Right, Wrong, Time, QuestionNumber };
+    enum class Message { NotANumber, Right, Wrong };
 
     virtual ~QuizView() = default;
 
-    virtual void setOperandCaption(Operand operand, const std::string &caption) = 0;
-    virtual void setScoreCaption(ScoreLabel label, const std::string &caption) = 0;
+    virtual void showOperand(Operand operand, int value) = 0;
+    // The count of right or wrong answers, the elapsed seconds or the question number.
+    virtual void showScore(ScoreLabel label, long long value) = 0;
     virtual std::string answerText() const = 0;
     virtual void setAnswerText(const std::string &text) = 0;
     virtual void setHintButtonVisible(bool visible) = 0;
     virtual void setRightTileVisible(bool visible) = 0;
     // row 1 to 12, column 0 to 12
     virtual void setHintTileVisible(int row, int column, bool visible) = 0;
-    // label 1 to 3
-    virtual void setHintLabelCaption(int label, const std::string &caption) = 0;
+    // The running total beside hint row 1 to 3, and its clearing.
+    virtual void showHintTotal(int row, int total) = 0;
+    virtual void clearHintTotal(int row) = 0;
     // A modal message with one OK button; returns once the user has dismissed it.
-    virtual void showMessage(const std::string &text) = 0;
+    virtual void showMessage(Message message) = 0;
     // Moves the keyboard focus on by one, as one press of Tab does.
     virtual void stepFocus() = 0;
 };

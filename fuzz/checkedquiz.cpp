@@ -137,7 +137,7 @@ void CheckedQuiz::answer(const std::string &entry)
 
     checkTimeLabel(enteredAt);
     require(view_.score[QuizView::ScoreLabel::QuestionNumber]
-                    == "Number of Questions:   " + toText(questionsShown),
+                    == "Number of Questions:   " + std::to_string(questionsShown),
             "the question number shows the draws before this one, the start-up draw excepted");
     std::vector<std::string> messages{read ? std::vector<std::string>{}
                                            : std::vector<std::string>{notANumber}};
@@ -145,13 +145,13 @@ void CheckedQuiz::answer(const std::string &entry)
     require(view_.messages == messages, "each outcome has its message, in order");
     if (right) {
         right_ = countedOnce(right_);
-        require(view_.score[QuizView::ScoreLabel::Right] == "Right:   " + toText(right_),
+        require(view_.score[QuizView::ScoreLabel::Right] == "Right:   " + std::to_string(right_),
                 "the right label shows the right answers");
         afterDraw(before);
         return;
     }
     wrong_ = countedOnce(wrong_);
-    require(view_.score[QuizView::ScoreLabel::Wrong] == "Wrong:   " + toText(wrong_),
+    require(view_.score[QuizView::ScoreLabel::Wrong] == "Wrong:   " + std::to_string(wrong_),
             "the wrong label shows the wrong answers");
     require(view_.answer == (read ? entry : "0"), "a wrong answer stays in the box, no number as 0");
     require(!view_.rightTileVisible, "a wrong answer hides the smiley");
@@ -160,7 +160,7 @@ void CheckedQuiz::answer(const std::string &entry)
 
 void CheckedQuiz::answerRight()
 {
-    answer(toText(state_.expectedAnswer()));
+    answer(std::to_string(state_.expectedAnswer()));
 }
 
 void CheckedQuiz::passTime(double seconds)
@@ -296,7 +296,7 @@ void CheckedQuiz::checkAlways()
             require(view_.tiles[row][column] == (hinted_ && row <= a && column >= 1 && column <= b),
                     "the hint grid shows the question on screen, or nothing");
     for (int label = 1; label <= HintGrid::labelledRows; ++label)
-        require(view_.hintLabels[label] == (hinted_ && label <= a ? toText(label * b) : ""),
+        require(view_.hintLabels[label] == (hinted_ && label <= a ? std::to_string(label * b) : ""),
                 "the hint labels show the running totals of the question on screen");
     require(view_.hintButtonVisible == hintButton_, "the Hint button follows the hint setting");
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "referencereader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -81,6 +82,29 @@ std::string_view dropWhiteSpace(std::string_view text)
     return text;
 }
 
+// Arabic-Indic, Eastern Arabic-Indic and full-width digits become their ASCII digits; every other
+// byte stays as it is.
+std::string withAsciiDigits(std::string_view text)
+{
+    constexpr char32_t zeros[] = {0x0660, 0x06F0, 0xFF10};
+    std::string ascii;
+    while (!text.empty()) {
+        const std::size_t length = std::max<std::size_t>(1, sequenceLength(text[0]));
+        const auto c = decodeOne(text.substr(0, length));
+        bool digit = false;
+        for (char32_t zero : zeros) {
+            if (c && *c >= zero && *c <= zero + 9) {
+                ascii += static_cast<char>('0' + (*c - zero));
+                digit = true;
+            }
+        }
+        if (!digit)
+            ascii += text.substr(0, c ? length : 1);
+        text.remove_prefix(c ? length : 1);
+    }
+    return ascii;
+}
+
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -131,8 +155,8 @@ double convertUnderTheCLocale(const std::string &number)
 
 std::optional<double> referenceRead(std::string_view text)
 {
-    const std::string_view number = dropWhiteSpace(text);
+    const std::string number = withAsciiDigits(dropWhiteSpace(text));
     if (!matchesGrammar(number))
         return std::nullopt;
-    return convertUnderTheCLocale(std::string(number));
+    return convertUnderTheCLocale(number);
 }

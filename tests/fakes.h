@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "phrasebook.h"
 #include "platform.h"
 #include "quizengine.h"
 #include "quizsettings.h"
 #include "quizview.h"
+
+#include <QLocale>
 
 #include <array>
 #include <functional>
@@ -13,9 +16,10 @@
 #include <string>
 #include <vector>
 
-// Keeps what the main window would show, and a log of the calls that matter for their order:
-// captions, the answer box, the smiley tile and messages (hint tiles and the Hint button are
-// kept only as state).
+// Keeps what the main window would show, in English as the phrasebook says it with no
+// translation installed, and a log of the calls that matter for their order: captions, the
+// answer box, the smiley tile and messages (hint tiles and the Hint button are kept only as
+// state).
 struct FakeView : QuizView
 {
     std::string multiplier;
@@ -32,13 +36,18 @@ struct FakeView : QuizView
     int focusSteps = 0;
     std::function<void()> onMessage; // runs while a message is "open"
 
-    void setOperandCaption(Operand operand, const std::string &caption) override
+    // English with plain digits, whatever the machine's locale.
+    FakeView() { QLocale::setDefault(QLocale::c()); }
+
+    void showOperand(Operand operand, int value) override
     {
+        const std::string caption = Phrasebook::number(value).toStdString();
         (operand == Operand::Multiplier ? multiplier : table) = caption;
         log.push_back((operand == Operand::Multiplier ? "LabelA " : "LabelB ") + caption);
     }
-    void setScoreCaption(ScoreLabel label, const std::string &caption) override
+    void showScore(ScoreLabel label, long long value) override
     {
+        const std::string caption = Phrasebook::score(label, value).toStdString();
         score[label] = caption;
         log.push_back(caption);
     }
@@ -58,12 +67,14 @@ struct FakeView : QuizView
     {
         tiles.at(row).at(column) = visible;
     }
-    void setHintLabelCaption(int label, const std::string &caption) override
+    void showHintTotal(int row, int total) override
     {
-        hintLabels.at(label) = caption;
+        hintLabels.at(row) = Phrasebook::number(total).toStdString();
     }
-    void showMessage(const std::string &text) override
+    void clearHintTotal(int row) override { hintLabels.at(row).clear(); }
+    void showMessage(Message message) override
     {
+        const std::string text = Phrasebook::message(message).toStdString();
         messages.push_back(text);
         log.push_back("message: " + text);
         if (onMessage)

@@ -104,7 +104,33 @@ void NumberRulesTest::entriesReadAsNumbersOrNot_data()
     QTest::newRow("blank after sign") << "- 12" << false << 0.0;
     QTest::newRow("trailing letter") << "12a" << false << 0.0;
     QTest::newRow("two points") << "1.2.3" << false << 0.0;
-    QTest::newRow("full-width digits") << QString::fromUtf8("\uFF11\uFF12") << false << 0.0;
+    // The digits a child may write at school read as the same number, wherever they stand.
+    QTest::newRow("Arabic-Indic 56") << QString::fromUtf8("\u0665\u0666") << true << 56.0;
+    QTest::newRow("Persian 56") << QString::fromUtf8("\u06F5\u06F6") << true << 56.0;
+    QTest::newRow("full-width 12") << QString::fromUtf8("\uFF11\uFF12") << true << 12.0;
+    QTest::newRow("every Arabic-Indic digit")
+            << QString::fromUtf8("\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669")
+            << true << 123456789.0;
+    QTest::newRow("every Persian digit")
+            << QString::fromUtf8("\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9")
+            << true << 123456789.0;
+    QTest::newRow("every full-width digit")
+            << QString::fromUtf8("\uFF10\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18\uFF19")
+            << true << 123456789.0;
+    QTest::newRow("mixed with ASCII") << QString::fromUtf8("\u06655") << true << 55.0;
+    QTest::newRow("Arabic-Indic with point, exponent, sign")
+            << QString::fromUtf8(" -\u0661.\u0665E\u0661 ") << true << -15.0;
+    // Their neighbours are no digits: the Arabic decimal separator and percent sign, the
+    // characters just past nine, full-width letters and signs.
+    QTest::newRow("Arabic decimal separator")
+            << QString::fromUtf8("\u0661\u066B\u0665") << false << 0.0;
+    QTest::newRow("Arabic percent sign") << QString::fromUtf8("\u0665\u066A") << false << 0.0;
+    QTest::newRow("past Arabic-Indic nine") << QString::fromUtf8("\u066A") << false << 0.0;
+    QTest::newRow("before Persian zero") << QString::fromUtf8("\u06EF") << false << 0.0;
+    QTest::newRow("past Persian nine") << QString::fromUtf8("\u06FA") << false << 0.0;
+    QTest::newRow("full-width colon") << QString::fromUtf8("\uFF11\uFF1A") << false << 0.0;
+    QTest::newRow("full-width minus") << QString::fromUtf8("\uFF0D\uFF11") << false << 0.0;
+    QTest::newRow("Devanagari digits") << QString::fromUtf8("\u0967\u0968") << false << 0.0;
 }
 
 void NumberRulesTest::entriesReadAsNumbersOrNot()

@@ -5,6 +5,7 @@
 // desktop's accessibility bus in its own session bus, as a desktop does at login; the offscreen
 // platform has no bridge, so there the events are not checked.
 #include "frmabout.h"
+#include "language.h"
 #include "options.h"
 #include "windowdriver.h"
 #include "zorvik.h"
@@ -149,6 +150,7 @@ private:
 
 void ScreenReaderTest::initTestCase()
 {
+    Language::useDesktopLanguage(); // the run asks for English through the language list
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
     // Qt's bridge waits for the accessibility bus to appear on the session bus.

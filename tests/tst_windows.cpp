@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmabout.h"
+#include "language.h"
 #include "options.h"
 #include "pixels.h"
 #include "quizsettings.h"
@@ -267,6 +268,7 @@ private:
 
 void WindowsTest::initTestCase()
 {
+    Language::useDesktopLanguage(); // the run asks for English through the language list
     startPalette_ = QApplication::palette();
 }
 

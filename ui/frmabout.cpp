@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmabout.h"
 
+#include "captionroom.h"
 #include "controls.h"
 #include "look.h"
 #include "pixelartlabel.h"
@@ -18,7 +19,7 @@ void addLine(QWidget *parent, int index, const QRect &geometry, QPalette::ColorR
 {
     auto *line = new QWidget(parent);
     line->setObjectName(Look::arrayName(QStringLiteral("Line1"), index));
-    line->setGeometry(geometry);
+    place(line, geometry);
     Look::paintBackground(line, colour);
 }
 
@@ -26,7 +27,8 @@ void addLine(QWidget *parent, int index, const QRect &geometry, QPalette::ColorR
 
 frmAbout::frmAbout(Zorvik &main) : main_(main)
 {
-    setUpWindowFrame(this, Qt::Window, QStringLiteral("frmAbout"), QStringLiteral("About "));
+    setUpWindowFrame(this, Qt::Window, QStringLiteral("frmAbout"),
+                     tr("About ", "title of the About window"));
     keepOutOfTaskBar(this);
     setFont(Look::smallFont());
     setGeometry(156, 129, 400, 262);
@@ -34,10 +36,10 @@ frmAbout::frmAbout(Zorvik &main) : main_(main)
 
     auto *Image1 = addControl<PixelArtLabel>(this, QStringLiteral("Image1"), {8, 16, 32, 32});
     Image1->setPixmap(Look::smileyIcon());
-    Image1->setAccessibleName(QStringLiteral("Smiling face"));
+    Image1->setAccessibleName(tr("Smiling face"));
 
     addControl<QLabel>(this, QStringLiteral("Label1"), {56, 24, 313, 17},
-                       QStringLiteral("Zorvik 2000 Version 1.0"));
+                       tr("Zorvik 2000 Version 1.0", "Zorvik 2000 is the name"));
 
     // The white stroke lies under the grey one and shows below it. The grey is the palette's
     // dark shade, the one Qt's own etched lines and frames use beside the light one.
@@ -45,9 +47,10 @@ frmAbout::frmAbout(Zorvik &main) : main_(main)
     addLine(this, 1, {24, 192, 353, 1}, QPalette::Dark);
 
     auto *OK = addControl<QPushButton>(this, QStringLiteral("OK"), {272, 216, 113, 33},
-                                       QStringLiteral("OK"));
+                                       tr("OK", "the button that closes the About window"));
     OK->setAutoDefault(true); // Enter presses it, as Space does
     connect(OK, &QPushButton::clicked, this, &frmAbout::ok);
+    CaptionRoom::widenWhereNeeded(this);
 }
 
 void frmAbout::ok()

@@ -17,17 +17,12 @@ QRect tilePlace(int row, int column)
     return {200 + 24 * column, 128 + 24 * (row - 1), 24, 22};
 }
 
-QString counted(int count, const QString &one, const QString &many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
-}
-
 } // namespace
 
 HintPicture::HintPicture(QWidget *client, const Totals &totals) : QWidget(client), totals_(totals)
 {
     setObjectName(QStringLiteral("hintPicture"));
-    setGeometry(QRect(tilePlace(1, 0).topLeft(),
+    place(this, QRect(tilePlace(1, 0).topLeft(),
                       tilePlace(HintGrid::rows, HintGrid::columns - 1).bottomRight()));
     hide();
 }
@@ -38,11 +33,12 @@ void HintPicture::makeTiles()
     if (imgHint[1][0])
         return;
     const QPixmap heart = Look::heartTile();
+    const QPoint origin = tilePlace(1, 0).topLeft(); // the picture's own, before any mirroring
     for (int row = 1; row <= HintGrid::rows; ++row) {
         const QString array = QStringLiteral("imgHint%1").arg(row);
         for (int column = 0; column < HintGrid::columns; ++column) {
             QLabel *tile = addPicture(this, Look::arrayName(array, column),
-                                      tilePlace(row, column).translated(-pos()), heart);
+                                      tilePlace(row, column).translated(-origin), heart);
             tile->hide();
             imgHint[row][column] = tile;
         }
@@ -84,9 +80,9 @@ QString HintPicture::spokenName() const
     }
     if (rowsShown == 0)
         return {};
-    return QStringLiteral("Hint: %1 of %2")
-            .arg(counted(rowsShown, QStringLiteral("row"), QStringLiteral("rows")),
-                 counted(hearts, QStringLiteral("heart"), QStringLiteral("hearts")));
+    return tr("Hint: %1 of %2", "what the hint shows: %1 is the rows, %2 the hearts in each")
+            .arg(tr("%Ln row(s)", "the rows of the hint", rowsShown),
+                 tr("%Ln heart(s)", "the hearts in each row of the hint", hearts));
 }
 
 QString HintPicture::spokenTotals() const
@@ -97,5 +93,5 @@ QString HintPicture::spokenTotals() const
     for (int row = 1; row <= HintGrid::labelledRows; ++row)
         if (!totals_[row]->text().isEmpty())
             shown << totals_[row]->text();
-    return shown.join(QStringLiteral(", "));
+    return shown.join(tr(", ", "between the running totals, as in 4, 8, 12"));
 }

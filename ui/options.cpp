@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include "captionroom.h"
 #include "controls.h"
 #include "framestyle.h"
 #include "look.h"
+#include "phrasebook.h"
 #include "settingschoices.h"
 #include "windowframe.h"
 #include "zorvik.h"
@@ -52,7 +54,8 @@ void tabToSelectedOptionOnly(QGroupBox *frame)
 
 Options::Options(Zorvik &main) : main_(main)
 {
-    setUpWindowFrame(this, Qt::Window, QStringLiteral("Options"), QStringLiteral("Options"));
+    setUpWindowFrame(this, Qt::Window, QStringLiteral("Options"),
+                     tr("Options", "title of the settings window"));
     setFixedSize(591, 408);
     setFont(Look::smallFont());
 
@@ -60,19 +63,22 @@ Options::Options(Zorvik &main) : main_(main)
     createHintsFrame();
     createStartButtons();
     createTablesFrame();
+    CaptionRoom::widenWhereNeeded(this);
     load();
 }
 
 void Options::createQuestionTypeFrame()
 {
     auto *Frame2 = addControl<QGroupBox>(this, QStringLiteral("Frame2"), {24, 32, 265, 105},
-                                         QStringLiteral("Type of Questions"));
+                                         tr("Type of Questions"));
     FrameStyle::applyTo(Frame2);
     addChoice(Frame2, QStringLiteral("rdoQtypeOrder"), {16, 24, 209, 25},
-              QStringLiteral("In order:  1  X  2,   2  X  2,  2  X 3  etc."),
+              tr("In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.",
+                 "the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on")
+                      .arg(Phrasebook::number(1), Phrasebook::number(2), Phrasebook::number(3)),
               Defaults::RandomQuestions == MultiplierOrder::inOrder, [this] { chooseInOrder(); });
     addChoice(Frame2, QStringLiteral("rdoQtypeRand"), {16, 56, 177, 25},
-              QStringLiteral("Random order: all mixed up"),
+              tr("Random order: all mixed up"),
               Defaults::RandomQuestions == MultiplierOrder::random,
               [this] { chooseRandomOrder(); });
     tabToSelectedOptionOnly(Frame2);
@@ -81,16 +87,17 @@ void Options::createQuestionTypeFrame()
 void Options::createHintsFrame()
 {
     auto *Frame3 = addControl<QGroupBox>(this, QStringLiteral("Frame3"), {24, 160, 265, 129},
-                                         QStringLiteral("Hints"));
+                                         tr("Hints", "frame of the choices of how hints come"));
     FrameStyle::applyTo(Frame3);
     addChoice(Frame3, QStringLiteral("optAlwaysHints"), {16, 24, 201, 25},
-              QStringLiteral("Always show hints"), Defaults::ShowHints == HintMode::always,
+              tr("Always show hints"), Defaults::ShowHints == HintMode::always,
               [this] { chooseAlwaysHints(); });
     addChoice(Frame3, QStringLiteral("optNoHints"), {16, 56, 185, 25},
-              QStringLiteral("Never Show Hints"), Defaults::ShowHints == HintMode::never,
+              tr("Never Show Hints"), Defaults::ShowHints == HintMode::never,
               [this] { chooseNoHints(); });
     addChoice(Frame3, QStringLiteral("optHintButton"), {16, 80, 209, 33},
-              QStringLiteral("Show when \"Hints\" button is clicked"),
+              tr("Show when \"Hints\" button is clicked",
+                 "the button is the main window's Hint button"),
               Defaults::ShowHints == HintMode::showButton, [this] { chooseHintButton(); });
     tabToSelectedOptionOnly(Frame3);
 }
@@ -98,11 +105,11 @@ void Options::createHintsFrame()
 void Options::createStartButtons()
 {
     auto *cmdstart = addControl<QPushButton>(this, QStringLiteral("cmdstart"), {24, 320, 97, 25},
-                                             QStringLiteral("Start Practice"));
+                                             tr("Start Practice"));
     connect(cmdstart, &QPushButton::clicked, this, &Options::startPractice);
 
     auto *cmdquiz = addControl<QPushButton>(this, QStringLiteral("cmdquiz"), {152, 320, 97, 25},
-                                            QStringLiteral("Start Quiz"));
+                                            tr("Start Quiz"));
     connect(cmdquiz, &QPushButton::clicked, this, &Options::startQuiz);
 
     for (QPushButton *button : {cmdstart, cmdquiz})
@@ -113,16 +120,18 @@ void Options::createTablesFrame()
 {
     // Single tables and ranges stand in one frame and so form one group of 23 choices.
     auto *Frame1 = addControl<QGroupBox>(this, QStringLiteral("Frame1"), {312, 32, 265, 361},
-                                         QStringLiteral("Test Me on:"));
+                                         tr("Test Me on:", "frame of the choices of tables"));
     FrameStyle::applyTo(Frame1);
     for (int i = 0; singleTableLimit(i) <= highestTable; ++i)
         addChoice(Frame1, Look::arrayName(QStringLiteral("Option1"), i), {40, 48 + 24 * i, 49, 17},
-                  QStringLiteral("%1's").arg(singleTableLimit(i)),
+                  tr("%1's", "one table: %1's questions are 1 X %1, 2 X %1 ...")
+                          .arg(Phrasebook::number(singleTableLimit(i))),
                   areDefaultTables(QuestionType::single, singleTableLimit(i)),
                   [this, i] { chooseSingleTable(i); });
     for (int i = 0; rangeLimit(i) <= highestTable; ++i)
         addChoice(Frame1, Look::arrayName(QStringLiteral("Option2"), i), {160, 40 + 24 * i, 73, 25},
-                  QStringLiteral("1's to %1's").arg(rangeLimit(i)),
+                  tr("%1's to %2's", "the tables from %1 (always 1) up to %2")
+                          .arg(Phrasebook::number(1), Phrasebook::number(rangeLimit(i))),
                   areDefaultTables(QuestionType::range, rangeLimit(i)),
                   [this, i] { chooseRange(i); });
     tabToSelectedOptionOnly(Frame1);

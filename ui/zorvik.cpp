@@ -2,12 +2,14 @@
 #include "zorvik.h"
 
 #include "accessibility.h"
+#include "captionroom.h"
 #include "controls.h"
 #include "frmabout.h"
 #include "framestyle.h"
 #include "hintpicture.h"
 #include "look.h"
 #include "options.h"
+#include "phrasebook.h"
 #include "taskbar.h"
 #include "windowframe.h"
 
@@ -73,10 +75,10 @@ void Zorvik::createQuestionRow(QWidget *client)
 {
     LabelA = addCentredLabel(client, QStringLiteral("LabelA"), {24, 13, 67, 53});
     QLabel *Label2 = addCentredLabel(client, QStringLiteral("Label2"), {112, 13, 33, 53},
-                                     QStringLiteral("X"));
+                                     tr("X", "the multiplication sign between the numbers"));
     LabelB = addCentredLabel(client, QStringLiteral("LabelB"), {168, 13, 67, 53});
     QLabel *lblequal = addLabel(client, QStringLiteral("lblequal"), {272, 13, 33, 53},
-                                QStringLiteral("="));
+                                tr("=", "the equals sign before the answer box"));
     for (QLabel *label : {LabelA, Label2, LabelB, lblequal}) {
         setFontWhenShown(label, Look::questionFont);
         Look::paintBackground(label, QPalette::Button);
@@ -84,18 +86,18 @@ void Zorvik::createQuestionRow(QWidget *client)
 
     imgright = addPicture(client, QStringLiteral("imgright"), {456, 13, 24, 22},
                           Look::smileyTile());
-    imgright->setAccessibleName(QStringLiteral("Right answer"));
+    imgright->setAccessibleName(tr("Right answer", "the smiling face shown for a right answer"));
     imgright->hide();
 
     cmdHint = addControl<QPushButton>(client, QStringLiteral("cmdHint"), {507, 13, 65, 33},
-                                      QStringLiteral("Hint"));
+                                      tr("Hint", "the button that draws the hearts"));
     setFontWhenShown(cmdHint, Look::smallFont);
     cmdHint->setAutoDefault(true); // Enter presses it too, as Space does
     connect(cmdHint, &QPushButton::clicked, this, [this] { engine_.ShowHint(); });
 
     QLabel *lblinstructions =
             addLabel(client, QStringLiteral("lblinstructions"), {344, 72, 185, 25},
-                     QStringLiteral("Type in your answer then press enter."));
+                     tr("Type in your answer then press enter."));
     setFontWhenShown(lblinstructions, Look::smallFont);
     lblinstructions->setWordWrap(true);
     Look::paintBackground(lblinstructions, QPalette::Button);
@@ -141,7 +143,7 @@ void Zorvik::makeAnswerBox()
     txtC->setFrame(false);
     txtC->setMaxLength(std::numeric_limits<int>::max()); // the answer box has no length limit
     txtC->setFont(Look::questionFont());
-    txtC->setAccessibleName(QStringLiteral("Answer"));
+    txtC->setAccessibleName(tr("Answer", "the box where the answer is typed"));
     describeAnswerBoxSoon(); // by the question drawn as the window shows
     txtC->installEventFilter(this);
     // The two controls that take the keyboard: the answer box has it when the window shows,
@@ -151,19 +153,21 @@ void Zorvik::makeAnswerBox()
 
 void Zorvik::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(QStringLiteral("Exit"), this, &Zorvik::endProgram)
+    file->addAction(tr("Exit", "menu command that ends the program"), this, &Zorvik::endProgram)
             ->setObjectName(QStringLiteral("mnuExit"));
 
-    QMenu *settings = menuBar()->addMenu(QStringLiteral("Settings"));
+    QMenu *settings = menuBar()->addMenu(tr("Settings", "menu"));
     settings->setObjectName(QStringLiteral("mnuSettings"));
-    settings->addAction(QStringLiteral("Options mode"), this, &Zorvik::openOptions)
+    settings->addAction(tr("Options mode", "menu command that opens the settings window"), this,
+                        &Zorvik::openOptions)
             ->setObjectName(QStringLiteral("mnuOptions"));
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(QStringLiteral("About "), this, &Zorvik::openAbout)
+    help->addAction(tr("About ", "menu command that opens the About window"), this,
+                    &Zorvik::openAbout)
             ->setObjectName(QStringLiteral("mnuAbout"));
 }
 
@@ -187,10 +191,13 @@ void Zorvik::setVisible(bool visible)
 void Zorvik::completeForShowing()
 {
     makeAnswerBox();
-    Frame1->setTitle(QStringLiteral("Score So Far"));
-    for (const auto &[control, font] : fontsWhenShown_)
-        control->setFont(font());
-    fontsWhenShown_.clear();
+    Frame1->setTitle(tr("Score So Far"));
+    if (!fontsWhenShown_.empty()) {
+        for (const auto &[control, font] : fontsWhenShown_)
+            control->setFont(font());
+        fontsWhenShown_.clear();
+        CaptionRoom::widenWhereNeeded(centralWidget()); // measured in the fonts they show in
+    }
     hintPicture_->makeTiles();
     if (menuBar()->actions().isEmpty())
         createMenus();
@@ -222,7 +229,7 @@ frmAbout &Zorvik::about()
 void Zorvik::openOptions()
 {
     if (state_.quiz == 1) {
-        showMessage("Sorry you cannot change settings during a quiz!");
+        showMessageBox(tr("Sorry you cannot change settings during a quiz!"));
         return;
     }
     present(&options());
@@ -261,22 +268,28 @@ bool Zorvik::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Zorvik::setOperandCaption(Operand operand, const std::string &caption)
+void Zorvik::showOperand(Operand operand, int value)
 {
-    (operand == Operand::Multiplier ? LabelA : LabelB)->setText(fromEngine(caption));
+    (operand == Operand::Multiplier ? LabelA : LabelB)->setText(Phrasebook::number(value));
     describeAnswerBoxSoon();
 }
 
-void Zorvik::setScoreCaption(ScoreLabel label, const std::string &caption)
+QLabel *Zorvik::scoreLabel(ScoreLabel label) const
 {
-    QLabel *target = nullptr;
     switch (label) {
-    case ScoreLabel::Right: target = Lblright; break;
-    case ScoreLabel::Wrong: target = Lblwrong; break;
-    case ScoreLabel::Time: target = lbltime; break;
-    case ScoreLabel::QuestionNumber: target = lblquestionnum; break;
+    case ScoreLabel::Right: return Lblright;
+    case ScoreLabel::Wrong: return Lblwrong;
+    case ScoreLabel::Time: return lbltime;
+    case ScoreLabel::QuestionNumber: return lblquestionnum;
     }
-    target->setText(fromEngine(caption));
+    return nullptr;
+}
+
+void Zorvik::showScore(ScoreLabel label, long long value)
+{
+    QLabel *target = scoreLabel(label);
+    target->setText(Phrasebook::score(label, value));
+    CaptionRoom::widenIfNeeded(target);
     describeAnswerBoxSoon();
 }
 
@@ -308,15 +321,24 @@ void Zorvik::setHintTileVisible(int row, int column, bool visible)
     hintPicture_->setTileVisible(row, column, visible);
 }
 
-void Zorvik::setHintLabelCaption(int label, const std::string &caption)
+void Zorvik::showHintTotal(int row, int total)
 {
-    lblhint.at(label)->setText(fromEngine(caption));
+    lblhint.at(row)->setText(Phrasebook::number(total));
 }
 
-void Zorvik::showMessage(const std::string &text)
+void Zorvik::clearHintTotal(int row)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zorvik"), fromEngine(text),
-                    QMessageBox::Ok, this);
+    lblhint.at(row)->clear();
+}
+
+void Zorvik::showMessage(Message message)
+{
+    showMessageBox(Phrasebook::message(message));
+}
+
+void Zorvik::showMessageBox(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zorvik"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setIcon({});
     box.exec();
@@ -353,10 +375,11 @@ QString Zorvik::answerBoxDescription() const
 {
     // Speech reads "5 X 11 =" letter by letter; the answer box says the question in words, and
     // the score once there is one.
-    QString spoken = QStringLiteral("%1 times %2").arg(LabelA->text(), LabelB->text());
+    QString spoken = tr("%1 times %2", "the question as a screen reader says it, as in 5 times 11")
+                             .arg(LabelA->text(), LabelB->text());
     if (!Lblright->text().isEmpty() || !Lblwrong->text().isEmpty())
-        spoken += QStringLiteral(". Right %1, wrong %2")
-                          .arg(state_.rightCount())
-                          .arg(state_.wrongCount());
+        spoken += tr(". Right %1, wrong %2", "the score, said after the question")
+                          .arg(Phrasebook::number(state_.rightCount()),
+                               Phrasebook::number(state_.wrongCount()));
     return spoken;
 }

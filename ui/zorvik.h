@@ -40,15 +40,16 @@ public:
     void endProgram();
     void setVisible(bool visible) override;
 
-    void setOperandCaption(Operand operand, const std::string &caption) override;
-    void setScoreCaption(ScoreLabel label, const std::string &caption) override;
+    void showOperand(Operand operand, int value) override;
+    void showScore(ScoreLabel label, long long value) override;
     std::string answerText() const override;
     void setAnswerText(const std::string &text) override;
     void setHintButtonVisible(bool visible) override;
     void setRightTileVisible(bool visible) override;
     void setHintTileVisible(int row, int column, bool visible) override;
-    void setHintLabelCaption(int label, const std::string &caption) override;
-    void showMessage(const std::string &text) override;
+    void showHintTotal(int row, int total) override;
+    void clearHintTotal(int row) override;
+    void showMessage(Message message) override;
     void stepFocus() override;
 
 protected:
@@ -65,6 +66,8 @@ private:
     void describeAnswerBox();
     QString answerBoxDescription() const;
     void createMenus();
+    void showMessageBox(const QString &text);
+    QLabel *scoreLabel(ScoreLabel label) const;
     void setFontWhenShown(QWidget *control, QFont (*font)());
     void load();
     void openOptions();

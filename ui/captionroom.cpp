@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "captionroom.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+namespace {
+
+// Kept free between a widened control and its neighbour or the frame's edge.
+constexpr int gap = 4;
+
+// The form's own place, from the left, whatever the direction of writing.
+QRect logicalPlace(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    return QStyle::visualRect(parent->layoutDirection(), parent->rect(), control->geometry());
+}
+
+// How far the control's right edge, in the form's places, may move.
+int rightmostEdge(const QWidget *control)
+{
+    const QRect own = logicalPlace(control);
+    int edge = control->parentWidget()->width() - gap;
+    for (const QObject *object : control->parentWidget()->children()) {
+        const auto *sibling = qobject_cast<const QWidget *>(object);
+        if (!sibling || sibling == control || sibling->isWindow())
+            continue;
+        const QRect other = logicalPlace(sibling);
+        const bool sideBySide = other.top() <= own.bottom() && other.bottom() >= own.top();
+        if (sideBySide && other.left() > own.right())
+            edge = std::min(edge, other.left() - gap);
+    }
+    return std::max(edge, own.right());
+}
+
+// The width a button's caption needs: the text and the style's margins around it, without the
+// least width some styles give every button.
+int neededWidth(const QAbstractButton *button)
+{
+    const auto *pushButton = qobject_cast<const QPushButton *>(button);
+    if (!pushButton) {
+        // An option button's caption stands right of its indicator, to the button's end.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect caption = button->style()->subElementRect(QStyle::SE_RadioButtonContents,
+                                                              &option, button);
+        return button->width() - caption.width()
+                + button->fontMetrics().horizontalAdvance(button->text());
+    }
+    QStyleOptionButton option;
+    option.initFrom(pushButton);
+    const QStyle *style = pushButton->style();
+    int width = pushButton->fontMetrics().horizontalAdvance(pushButton->text())
+            + style->pixelMetric(QStyle::PM_ButtonMargin, &option, pushButton)
+            + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, pushButton);
+    if (pushButton->autoDefault())
+        width += 2 * style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, &option, pushButton);
+    return width;
+}
+
+// A wrapped label needs the least width at which its lines fit its height.
+int neededWidth(const QLabel *label, int widest)
+{
+    if (!label->wordWrap())
+        return label->sizeHint().width();
+    for (int width = label->width(); width < widest; ++width)
+        if (label->heightForWidth(width) <= label->height())
+            return width;
+    return widest;
+}
+
+int neededWidth(const QWidget *control, int widest)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return neededWidth(button);
+    return neededWidth(static_cast<const QLabel *>(control), widest);
+}
+
+bool hasCaption(const QWidget *control)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return !button->text().isEmpty();
+    const auto *label = qobject_cast<const QLabel *>(control);
+    return label && !label->text().isEmpty();
+}
+
+} // namespace
+
+namespace CaptionRoom {
+
+void widenIfNeeded(QWidget *control)
+{
+    if (!hasCaption(control))
+        return;
+    const QRect own = logicalPlace(control);
+    const int widest = rightmostEdge(control) - own.left() + 1;
+    const int width = std::min(neededWidth(control, widest), widest);
+    if (width <= own.width())
+        return;
+    const QWidget *parent = control->parentWidget();
+    control->setGeometry(QStyle::visualRect(parent->layoutDirection(), parent->rect(),
+                                            QRect(own.topLeft(), QSize(width, own.height()))));
+}
+
+void widenWhereNeeded(QWidget *container)
+{
+    for (QWidget *control : container->findChildren<QWidget *>())
+        if (!control->isWindow())
+            widenIfNeeded(control);
+}
+
+} // namespace CaptionRoom

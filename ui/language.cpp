@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+const QString translationsFolder = QStringLiteral(":/i18n");
+const QString english = QStringLiteral("en");
+
+QString programFile(const QString &name)
+{
+    return QStringLiteral("zorvik_%1.qm").arg(name);
+}
+
+bool serves(const QLocale &translation, const QLocale &wanted)
+{
+    return translation.language() == wanted.language()
+            && translation.script() == wanted.script();
+}
+
+// Numbers as the locale writes them, without thousands separators.
+QLocale withoutGrouping(QLocale locale)
+{
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// Replaces the translator installed before, if any.
+void install(std::unique_ptr<QTranslator> &slot, const QString &file, const QString &folder)
+{
+    if (slot)
+        QCoreApplication::removeTranslator(slot.get());
+    slot = std::make_unique<QTranslator>();
+    if (!slot->load(file, folder) || !QCoreApplication::installTranslator(slot.get()))
+        slot.reset();
+}
+
+} // namespace
+
+namespace Language {
+
+QStringList available()
+{
+    QStringList names;
+    const QString prefix = QStringLiteral("zorvik_");
+    for (const QString &file : QDir(translationsFolder).entryList({programFile("*")})) {
+        const QString name = file.mid(prefix.size()).chopped(3);
+        if (name != english)
+            names << name;
+    }
+    return names;
+}
+
+Choice choose(const QStringList &uiLanguages, const QStringList &translations)
+{
+    for (const QString &entry : uiLanguages) {
+        const QLocale wanted(entry);
+        if (wanted.language() == QLocale::English)
+            break;
+        for (const QString &name : translations)
+            if (serves(QLocale(name), wanted))
+                return {name, withoutGrouping(wanted)};
+    }
+    return {english, QLocale::c()};
+}
+
+void use(const Choice &choice)
+{
+    static std::unique_ptr<QTranslator> program;
+    static std::unique_ptr<QTranslator> qt;
+    // English has a file too: it says "1 row" and "2 rows" where the source says "row(s)".
+    install(program, programFile(choice.translation), translationsFolder);
+    install(qt, QStringLiteral("qtbase_") + choice.translation,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QLocale::setDefault(choice.locale);
+    QGuiApplication::setLayoutDirection(choice.locale.textDirection());
+}
+
+void useDesktopLanguage()
+{
+    use(choose(QLocale::system().uiLanguages(), available()));
+}
+
+} // namespace Language

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// The language the program speaks: its own translation, Qt's texts (the message box's button,
+// the answer box's menu) in the same language, the digits of the locale and the direction of
+// writing. It follows the desktop's list of languages; nothing is set or stored.
+namespace Language {
+
+struct Choice
+{
+    QString translation; // "en" for the program's own English, else a name from available()
+    QLocale locale;      // writes the numbers
+};
+
+// The translations the program carries, by name: "de", "pt_BR" (English is its own text).
+QStringList available();
+
+// The first language of the list, in the desktop's order, that the program has: a translation
+// serves every country of its language and script (de for de-AT, pt_BR for pt-PT, zh_CN not
+// for zh-TW). English when English comes first or nothing matches.
+Choice choose(const QStringList &uiLanguages, const QStringList &translations);
+
+// Speaks the chosen language from now on, in place of any language spoken before.
+void use(const Choice &choice);
+
+// Speaks the first of the desktop's languages that the program has.
+void useDesktopLanguage();
+
+} // namespace Language
