@@ -6,36 +6,36 @@
     <message>
         <source>Hint: %1 of %2</source>
         <comment>what the hint shows: %1 is the rows, %2 the hearts in each</comment>
-        <translation type="unfinished"></translation>
+        <translation>تلميح: %1، في كل صف %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
         <comment>the rows of the hint</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln صف</numerusform>
+            <numerusform>%Ln صف</numerusform>
+            <numerusform>%Ln صفان</numerusform>
+            <numerusform>%Ln صفوف</numerusform>
+            <numerusform>%Ln صفًا</numerusform>
+            <numerusform>%Ln صف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln heart(s)</source>
         <comment>the hearts in each row of the hint</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln قلب</numerusform>
+            <numerusform>%Ln قلب</numerusform>
+            <numerusform>%Ln قلبان</numerusform>
+            <numerusform>%Ln قلوب</numerusform>
+            <numerusform>%Ln قلبًا</numerusform>
+            <numerusform>%Ln قلب</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the running totals, as in 4, 8, 12</comment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
 </context>
 <context>
@@ -43,61 +43,61 @@
     <message>
         <source>Options</source>
         <comment>title of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Type of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب الأسئلة</translation>
     </message>
     <message>
         <source>Random order: all mixed up</source>
-        <translation type="unfinished"></translation>
+        <translation>عشوائيًا: كلها مخلوطة</translation>
     </message>
     <message>
         <source>Hints</source>
         <comment>frame of the choices of how hints come</comment>
-        <translation type="unfinished"></translation>
+        <translation>التلميحات</translation>
     </message>
     <message>
         <source>Always show hints</source>
-        <translation type="unfinished"></translation>
+        <translation>أظهر التلميحات دائمًا</translation>
     </message>
     <message>
         <source>Never Show Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُظهر التلميحات أبدًا</translation>
     </message>
     <message>
         <source>Show when &quot;Hints&quot; button is clicked</source>
         <comment>the button is the main window&apos;s Hint button</comment>
-        <translation type="unfinished"></translation>
+        <translation>أظهرها عند الضغط على زر «تلميح»</translation>
     </message>
     <message>
         <source>Start Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ التمرين</translation>
     </message>
     <message>
         <source>Start Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ الاختبار</translation>
     </message>
     <message>
         <source>Test Me on:</source>
         <comment>frame of the choices of tables</comment>
-        <translation type="unfinished"></translation>
+        <translation>اختبرني في:</translation>
     </message>
     <message>
         <source>%1&apos;s</source>
         <comment>one table: %1&apos;s questions are 1 X %1, 2 X %1 ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>جدول %1</translation>
     </message>
     <message>
         <source>%1&apos;s to %2&apos;s</source>
         <comment>the tables from %1 (always 1) up to %2</comment>
-        <translation type="unfinished"></translation>
+        <translation>جداول %1 إلى %2</translation>
     </message>
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation type="unfinished"></translation>
+        <translation>بالترتيب:  %1  ×  %2،   %2  ×  %2،  %2  × %3  إلخ.</translation>
     </message>
 </context>
 <context>
@@ -105,41 +105,41 @@
     <message>
         <source>Right:   %1</source>
         <comment>score: how many answers were right</comment>
-        <translation type="unfinished"></translation>
+        <translation>صح:   %1</translation>
     </message>
     <message>
         <source>Wrong:   %1</source>
         <comment>score: how many answers were wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ:   %1</translation>
     </message>
     <message numerus="yes">
         <source>Time so far:   %Ln  seconds</source>
         <comment>score: seconds since the start</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>الوقت حتى الآن:   %Ln  ثانية</numerusform>
+            <numerusform>الوقت حتى الآن:   %Ln  ثانية</numerusform>
+            <numerusform>الوقت حتى الآن:   %Ln  ثانيتان</numerusform>
+            <numerusform>الوقت حتى الآن:   %Ln  ثوانٍ</numerusform>
+            <numerusform>الوقت حتى الآن:   %Ln  ثانيةً</numerusform>
+            <numerusform>الوقت حتى الآن:   %Ln  ثانية</numerusform>
         </translation>
     </message>
     <message>
         <source>Number of Questions:   %1</source>
         <comment>score: how many questions came before this one</comment>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأسئلة:   %1</translation>
     </message>
     <message>
         <source>Please enter a number as your answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>من فضلك اكتب إجابتك بالأرقام!</translation>
     </message>
     <message>
         <source> Well done! Press ENTER for the next question</source>
-        <translation type="unfinished"></translation>
+        <translation> أحسنت! اضغط ENTER للسؤال التالي</translation>
     </message>
     <message>
         <source> Sorry, press ENTER to try again</source>
-        <translation type="unfinished"></translation>
+        <translation> للأسف! اضغط ENTER وحاول مرة أخرى</translation>
     </message>
 </context>
 <context>
@@ -147,77 +147,77 @@
     <message>
         <source>X</source>
         <comment>the multiplication sign between the numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>=</source>
         <comment>the equals sign before the answer box</comment>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>Right answer</source>
         <comment>the smiling face shown for a right answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>إجابة صحيحة</translation>
     </message>
     <message>
         <source>Hint</source>
         <comment>the button that draws the hearts</comment>
-        <translation type="unfinished"></translation>
+        <translation>تلميح</translation>
     </message>
     <message>
         <source>Type in your answer then press enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب إجابتك ثم اضغط Enter.</translation>
     </message>
     <message>
         <source>Answer</source>
         <comment>the box where the answer is typed</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>Exit</source>
         <comment>menu command that ends the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Options mode</source>
         <comment>menu command that opens the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>فتح الإعدادات</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>About </source>
         <comment>menu command that opens the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>حول البرنامج </translation>
     </message>
     <message>
         <source>Score So Far</source>
-        <translation type="unfinished"></translation>
+        <translation>النتيجة حتى الآن</translation>
     </message>
     <message>
         <source>Sorry you cannot change settings during a quiz!</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا، لا يمكنك تغيير الإعدادات أثناء الاختبار!</translation>
     </message>
     <message>
         <source>%1 times %2</source>
         <comment>the question as a screen reader says it, as in 5 times 11</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ضرب %2</translation>
     </message>
     <message>
         <source>. Right %1, wrong %2</source>
         <comment>the score, said after the question</comment>
-        <translation type="unfinished"></translation>
+        <translation>. صح %1، خطأ %2</translation>
     </message>
 </context>
 <context>
@@ -225,21 +225,21 @@
     <message>
         <source>About </source>
         <comment>title of the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>حول البرنامج </translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>وجه مبتسم</translation>
     </message>
     <message>
         <source>Zorvik 2000 Version 1.0</source>
         <comment>Zorvik 2000 is the name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zorvik 2000 الإصدار 1.0</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>the button that closes the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 </TS>

@@ -6,28 +6,28 @@
     <message>
         <source>Hint: %1 of %2</source>
         <comment>what the hint shows: %1 is the rows, %2 the hearts in each</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aiutino: %1 da %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
         <comment>the rows of the hint</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln riga</numerusform>
+            <numerusform>%Ln righe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln heart(s)</source>
         <comment>the hearts in each row of the hint</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln cuore</numerusform>
+            <numerusform>%Ln cuori</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the running totals, as in 4, 8, 12</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -35,61 +35,61 @@
     <message>
         <source>Options</source>
         <comment>title of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Type of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di domande</translation>
     </message>
     <message>
         <source>Random order: all mixed up</source>
-        <translation type="unfinished"></translation>
+        <translation>A caso: tutte mescolate</translation>
     </message>
     <message>
         <source>Hints</source>
         <comment>frame of the choices of how hints come</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aiutini</translation>
     </message>
     <message>
         <source>Always show hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra sempre gli aiutini</translation>
     </message>
     <message>
         <source>Never Show Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare mai gli aiutini</translation>
     </message>
     <message>
         <source>Show when &quot;Hints&quot; button is clicked</source>
         <comment>the button is the main window&apos;s Hint button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra quando premi «Aiutino»</translation>
     </message>
     <message>
         <source>Start Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia a esercitarti</translation>
     </message>
     <message>
         <source>Start Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia la verifica</translation>
     </message>
     <message>
         <source>Test Me on:</source>
         <comment>frame of the choices of tables</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interrogami su:</translation>
     </message>
     <message>
         <source>%1&apos;s</source>
         <comment>one table: %1&apos;s questions are 1 X %1, 2 X %1 ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellina del %1</translation>
     </message>
     <message>
         <source>%1&apos;s to %2&apos;s</source>
         <comment>the tables from %1 (always 1) up to %2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Da %1 a %2</translation>
     </message>
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation type="unfinished"></translation>
+        <translation>In ordine:  %1  X  %2,   %2  X  %2,  %2  X %3  ecc.</translation>
     </message>
 </context>
 <context>
@@ -97,37 +97,37 @@
     <message>
         <source>Right:   %1</source>
         <comment>score: how many answers were right</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giuste:   %1</translation>
     </message>
     <message>
         <source>Wrong:   %1</source>
         <comment>score: how many answers were wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sbagliate:   %1</translation>
     </message>
     <message numerus="yes">
         <source>Time so far:   %Ln  seconds</source>
         <comment>score: seconds since the start</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tempo:   %Ln  secondo</numerusform>
+            <numerusform>Tempo:   %Ln  secondi</numerusform>
         </translation>
     </message>
     <message>
         <source>Number of Questions:   %1</source>
         <comment>score: how many questions came before this one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numero di domande:   %1</translation>
     </message>
     <message>
         <source>Please enter a number as your answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un numero come risposta, per favore!</translation>
     </message>
     <message>
         <source> Well done! Press ENTER for the next question</source>
-        <translation type="unfinished"></translation>
+        <translation> Ben fatto! Premi INVIO per la prossima domanda</translation>
     </message>
     <message>
         <source> Sorry, press ENTER to try again</source>
-        <translation type="unfinished"></translation>
+        <translation> Peccato, premi INVIO per riprovare</translation>
     </message>
 </context>
 <context>
@@ -135,77 +135,77 @@
     <message>
         <source>X</source>
         <comment>the multiplication sign between the numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>=</source>
         <comment>the equals sign before the answer box</comment>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>Right answer</source>
         <comment>the smiling face shown for a right answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Risposta giusta</translation>
     </message>
     <message>
         <source>Hint</source>
         <comment>the button that draws the hearts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aiutino</translation>
     </message>
     <message>
         <source>Type in your answer then press enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi la tua risposta e premi Invio.</translation>
     </message>
     <message>
         <source>Answer</source>
         <comment>the box where the answer is typed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Risposta</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Exit</source>
         <comment>menu command that ends the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Options mode</source>
         <comment>menu command that opens the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>About </source>
         <comment>menu command that opens the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Zorvik</translation>
     </message>
     <message>
         <source>Score So Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo punteggio</translation>
     </message>
     <message>
         <source>Sorry you cannot change settings during a quiz!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi dispiace, durante la verifica non puoi cambiare le impostazioni!</translation>
     </message>
     <message>
         <source>%1 times %2</source>
         <comment>the question as a screen reader says it, as in 5 times 11</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 per %2</translation>
     </message>
     <message>
         <source>. Right %1, wrong %2</source>
         <comment>the score, said after the question</comment>
-        <translation type="unfinished"></translation>
+        <translation>. Giuste %1, sbagliate %2</translation>
     </message>
 </context>
 <context>
@@ -213,21 +213,21 @@
     <message>
         <source>About </source>
         <comment>title of the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Zorvik</translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccina sorridente</translation>
     </message>
     <message>
         <source>Zorvik 2000 Version 1.0</source>
         <comment>Zorvik 2000 is the name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zorvik 2000 Versione 1.0</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>the button that closes the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

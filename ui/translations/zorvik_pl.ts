@@ -6,30 +6,30 @@
     <message>
         <source>Hint: %1 of %2</source>
         <comment>what the hint shows: %1 is the rows, %2 the hearts in each</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź: %1, w każdym %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
         <comment>the rows of the hint</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln rząd</numerusform>
+            <numerusform>%Ln rzędy</numerusform>
+            <numerusform>%Ln rzędów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln heart(s)</source>
         <comment>the hearts in each row of the hint</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln serduszko</numerusform>
+            <numerusform>%Ln serduszka</numerusform>
+            <numerusform>%Ln serduszek</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the running totals, as in 4, 8, 12</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -37,61 +37,61 @@
     <message>
         <source>Options</source>
         <comment>title of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Type of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność pytań</translation>
     </message>
     <message>
         <source>Random order: all mixed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Na wyrywki: wszystko pomieszane</translation>
     </message>
     <message>
         <source>Hints</source>
         <comment>frame of the choices of how hints come</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedzi</translation>
     </message>
     <message>
         <source>Always show hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze pokazuj podpowiedzi</translation>
     </message>
     <message>
         <source>Never Show Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigdy nie pokazuj podpowiedzi</translation>
     </message>
     <message>
         <source>Show when &quot;Hints&quot; button is clicked</source>
         <comment>the button is the main window&apos;s Hint button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj, gdy klikniesz „Podpowiedź”</translation>
     </message>
     <message>
         <source>Start Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij ćwiczyć</translation>
     </message>
     <message>
         <source>Start Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij quiz</translation>
     </message>
     <message>
         <source>Test Me on:</source>
         <comment>frame of the choices of tables</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź mnie z tabliczki:</translation>
     </message>
     <message>
         <source>%1&apos;s</source>
         <comment>one table: %1&apos;s questions are 1 X %1, 2 X %1 ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>przez %1</translation>
     </message>
     <message>
         <source>%1&apos;s to %2&apos;s</source>
         <comment>the tables from %1 (always 1) up to %2</comment>
-        <translation type="unfinished"></translation>
+        <translation>od %1 do %2</translation>
     </message>
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Po kolei:  %1  ·  %2,   %2  ·  %2,  %2  · %3  itd.</translation>
     </message>
 </context>
 <context>
@@ -99,38 +99,38 @@
     <message>
         <source>Right:   %1</source>
         <comment>score: how many answers were right</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze:   %1</translation>
     </message>
     <message>
         <source>Wrong:   %1</source>
         <comment>score: how many answers were wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>Źle:   %1</translation>
     </message>
     <message numerus="yes">
         <source>Time so far:   %Ln  seconds</source>
         <comment>score: seconds since the start</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Twój czas:   %Ln  sekunda</numerusform>
+            <numerusform>Twój czas:   %Ln  sekundy</numerusform>
+            <numerusform>Twój czas:   %Ln  sekund</numerusform>
         </translation>
     </message>
     <message>
         <source>Number of Questions:   %1</source>
         <comment>score: how many questions came before this one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pytań:   %1</translation>
     </message>
     <message>
         <source>Please enter a number as your answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz liczbę jako odpowiedź!</translation>
     </message>
     <message>
         <source> Well done! Press ENTER for the next question</source>
-        <translation type="unfinished"></translation>
+        <translation> Brawo! Naciśnij ENTER, aby przejść do następnego pytania</translation>
     </message>
     <message>
         <source> Sorry, press ENTER to try again</source>
-        <translation type="unfinished"></translation>
+        <translation> Niestety nie. Naciśnij ENTER i spróbuj jeszcze raz</translation>
     </message>
 </context>
 <context>
@@ -138,77 +138,77 @@
     <message>
         <source>X</source>
         <comment>the multiplication sign between the numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>=</source>
         <comment>the equals sign before the answer box</comment>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>Right answer</source>
         <comment>the smiling face shown for a right answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dobra odpowiedź</translation>
     </message>
     <message>
         <source>Hint</source>
         <comment>the button that draws the hearts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź</translation>
     </message>
     <message>
         <source>Type in your answer then press enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz odpowiedź i naciśnij Enter.</translation>
     </message>
     <message>
         <source>Answer</source>
         <comment>the box where the answer is typed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>Exit</source>
         <comment>menu command that ends the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Options mode</source>
         <comment>menu command that opens the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zmień ustawienia</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>About </source>
         <comment>menu command that opens the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Score So Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój wynik</translation>
     </message>
     <message>
         <source>Sorry you cannot change settings during a quiz!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety, podczas quizu nie możesz zmieniać ustawień!</translation>
     </message>
     <message>
         <source>%1 times %2</source>
         <comment>the question as a screen reader says it, as in 5 times 11</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 razy %2</translation>
     </message>
     <message>
         <source>. Right %1, wrong %2</source>
         <comment>the score, said after the question</comment>
-        <translation type="unfinished"></translation>
+        <translation>. Dobrze %1, źle %2</translation>
     </message>
 </context>
 <context>
@@ -216,21 +216,21 @@
     <message>
         <source>About </source>
         <comment>title of the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Uśmiechnięta buźka</translation>
     </message>
     <message>
         <source>Zorvik 2000 Version 1.0</source>
         <comment>Zorvik 2000 is the name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zorvik 2000, wersja 1.0</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>the button that closes the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -6,26 +6,26 @@
     <message>
         <source>Hint: %1 of %2</source>
         <comment>what the hint shows: %1 is the rows, %2 the hearts in each</comment>
-        <translation type="unfinished"></translation>
+        <translation>İpucu: %1, her sırada %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
         <comment>the rows of the hint</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln sıra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln heart(s)</source>
         <comment>the hearts in each row of the hint</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kalp</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the running totals, as in 4, 8, 12</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -33,61 +33,61 @@
     <message>
         <source>Options</source>
         <comment>title of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Type of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorular nasıl gelsin?</translation>
     </message>
     <message>
         <source>Random order: all mixed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastgele: hepsi karmakarışık</translation>
     </message>
     <message>
         <source>Hints</source>
         <comment>frame of the choices of how hints come</comment>
-        <translation type="unfinished"></translation>
+        <translation>İpuçları</translation>
     </message>
     <message>
         <source>Always show hints</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçlarını hep göster</translation>
     </message>
     <message>
         <source>Never Show Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçlarını hiç gösterme</translation>
     </message>
     <message>
         <source>Show when &quot;Hints&quot; button is clicked</source>
         <comment>the button is the main window&apos;s Hint button</comment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;İpucu&quot; düğmesine basınca göster</translation>
     </message>
     <message>
         <source>Start Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıştırmaya başla</translation>
     </message>
     <message>
         <source>Start Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste başla</translation>
     </message>
     <message>
         <source>Test Me on:</source>
         <comment>frame of the choices of tables</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hangi sayıyla çarpalım?</translation>
     </message>
     <message>
         <source>%1&apos;s</source>
         <comment>one table: %1&apos;s questions are 1 X %1, 2 X %1 ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile</translation>
     </message>
     <message>
         <source>%1&apos;s to %2&apos;s</source>
         <comment>the tables from %1 (always 1) up to %2</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile %2 arası</translation>
     </message>
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sırayla:  %1  X  %2,   %2  X  %2,  %2  X %3  vb.</translation>
     </message>
 </context>
 <context>
@@ -95,36 +95,36 @@
     <message>
         <source>Right:   %1</source>
         <comment>score: how many answers were right</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doğru:   %1</translation>
     </message>
     <message>
         <source>Wrong:   %1</source>
         <comment>score: how many answers were wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yanlış:   %1</translation>
     </message>
     <message numerus="yes">
         <source>Time so far:   %Ln  seconds</source>
         <comment>score: seconds since the start</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Geçen süre:   %Ln  saniye</numerusform>
         </translation>
     </message>
     <message>
         <source>Number of Questions:   %1</source>
         <comment>score: how many questions came before this one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Soru sayısı:   %1</translation>
     </message>
     <message>
         <source>Please enter a number as your answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen cevap olarak bir sayı yaz!</translation>
     </message>
     <message>
         <source> Well done! Press ENTER for the next question</source>
-        <translation type="unfinished"></translation>
+        <translation> Aferin! Sonraki soru için ENTER&apos;a bas</translation>
     </message>
     <message>
         <source> Sorry, press ENTER to try again</source>
-        <translation type="unfinished"></translation>
+        <translation> Olmadı, tekrar denemek için ENTER&apos;a bas</translation>
     </message>
 </context>
 <context>
@@ -132,77 +132,77 @@
     <message>
         <source>X</source>
         <comment>the multiplication sign between the numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>=</source>
         <comment>the equals sign before the answer box</comment>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>Right answer</source>
         <comment>the smiling face shown for a right answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doğru cevap</translation>
     </message>
     <message>
         <source>Hint</source>
         <comment>the button that draws the hearts</comment>
-        <translation type="unfinished"></translation>
+        <translation>İpucu</translation>
     </message>
     <message>
         <source>Type in your answer then press enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cevabını yaz, sonra Enter&apos;a bas.</translation>
     </message>
     <message>
         <source>Answer</source>
         <comment>the box where the answer is typed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cevap</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>Exit</source>
         <comment>menu command that ends the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Options mode</source>
         <comment>menu command that opens the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları aç</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>About </source>
         <comment>menu command that opens the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında </translation>
     </message>
     <message>
         <source>Score So Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan durumu</translation>
     </message>
     <message>
         <source>Sorry you cannot change settings during a quiz!</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzgünüm, test sırasında ayarları değiştiremezsin!</translation>
     </message>
     <message>
         <source>%1 times %2</source>
         <comment>the question as a screen reader says it, as in 5 times 11</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 çarpı %2</translation>
     </message>
     <message>
         <source>. Right %1, wrong %2</source>
         <comment>the score, said after the question</comment>
-        <translation type="unfinished"></translation>
+        <translation>. Doğru %1, yanlış %2</translation>
     </message>
 </context>
 <context>
@@ -210,21 +210,21 @@
     <message>
         <source>About </source>
         <comment>title of the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında </translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Gülen yüz</translation>
     </message>
     <message>
         <source>Zorvik 2000 Version 1.0</source>
         <comment>Zorvik 2000 is the name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zorvik 2000 Sürüm 1.0</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>the button that closes the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 </TS>

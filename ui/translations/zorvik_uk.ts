@@ -6,30 +6,30 @@
     <message>
         <source>Hint: %1 of %2</source>
         <comment>what the hint shows: %1 is the rows, %2 the hearts in each</comment>
-        <translation type="unfinished"></translation>
+        <translation>Підказка: %1, у кожному %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln row(s)</source>
         <comment>the rows of the hint</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ряд</numerusform>
+            <numerusform>%Ln ряди</numerusform>
+            <numerusform>%Ln рядів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln heart(s)</source>
         <comment>the hearts in each row of the hint</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln сердечко</numerusform>
+            <numerusform>%Ln сердечка</numerusform>
+            <numerusform>%Ln сердечок</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the running totals, as in 4, 8, 12</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -37,61 +37,61 @@
     <message>
         <source>Options</source>
         <comment>title of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Type of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок прикладів</translation>
     </message>
     <message>
         <source>Random order: all mixed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Навмання: усе вперемішку</translation>
     </message>
     <message>
         <source>Hints</source>
         <comment>frame of the choices of how hints come</comment>
-        <translation type="unfinished"></translation>
+        <translation>Підказки</translation>
     </message>
     <message>
         <source>Always show hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Завжди показувати підказки</translation>
     </message>
     <message>
         <source>Never Show Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Ніколи не показувати підказки</translation>
     </message>
     <message>
         <source>Show when &quot;Hints&quot; button is clicked</source>
         <comment>the button is the main window&apos;s Hint button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Лише коли натиснеш «Підказка»</translation>
     </message>
     <message>
         <source>Start Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати тренування</translation>
     </message>
     <message>
         <source>Start Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати перевірку</translation>
     </message>
     <message>
         <source>Test Me on:</source>
         <comment>frame of the choices of tables</comment>
-        <translation type="unfinished"></translation>
+        <translation>Перевір мене з таблиці:</translation>
     </message>
     <message>
         <source>%1&apos;s</source>
         <comment>one table: %1&apos;s questions are 1 X %1, 2 X %1 ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>на %1</translation>
     </message>
     <message>
         <source>%1&apos;s to %2&apos;s</source>
         <comment>the tables from %1 (always 1) up to %2</comment>
-        <translation type="unfinished"></translation>
+        <translation>з %1 до %2</translation>
     </message>
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation type="unfinished"></translation>
+        <translation>По порядку:  %1  ·  %2,   %2  ·  %2,  %2  · %3  і т. д.</translation>
     </message>
 </context>
 <context>
@@ -99,38 +99,38 @@
     <message>
         <source>Right:   %1</source>
         <comment>score: how many answers were right</comment>
-        <translation type="unfinished"></translation>
+        <translation>Правильно:   %1</translation>
     </message>
     <message>
         <source>Wrong:   %1</source>
         <comment>score: how many answers were wrong</comment>
-        <translation type="unfinished"></translation>
+        <translation>Неправильно:   %1</translation>
     </message>
     <message numerus="yes">
         <source>Time so far:   %Ln  seconds</source>
         <comment>score: seconds since the start</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Минуло часу:   %Ln  секунда</numerusform>
+            <numerusform>Минуло часу:   %Ln  секунди</numerusform>
+            <numerusform>Минуло часу:   %Ln  секунд</numerusform>
         </translation>
     </message>
     <message>
         <source>Number of Questions:   %1</source>
         <comment>score: how many questions came before this one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Усього прикладів:   %1</translation>
     </message>
     <message>
         <source>Please enter a number as your answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Напиши у відповіді число!</translation>
     </message>
     <message>
         <source> Well done! Press ENTER for the next question</source>
-        <translation type="unfinished"></translation>
+        <translation> Молодець! Натисни ENTER, щоб перейти до наступного прикладу</translation>
     </message>
     <message>
         <source> Sorry, press ENTER to try again</source>
-        <translation type="unfinished"></translation>
+        <translation> На жаль, неправильно. Натисни ENTER і спробуй ще раз</translation>
     </message>
 </context>
 <context>
@@ -138,77 +138,77 @@
     <message>
         <source>X</source>
         <comment>the multiplication sign between the numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>=</source>
         <comment>the equals sign before the answer box</comment>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <source>Right answer</source>
         <comment>the smiling face shown for a right answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Правильна відповідь</translation>
     </message>
     <message>
         <source>Hint</source>
         <comment>the button that draws the hearts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Підказка</translation>
     </message>
     <message>
         <source>Type in your answer then press enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напиши відповідь і натисни Enter.</translation>
     </message>
     <message>
         <source>Answer</source>
         <comment>the box where the answer is typed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Exit</source>
         <comment>menu command that ends the program</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Options mode</source>
         <comment>menu command that opens the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Змінити налаштування</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>About </source>
         <comment>menu command that opens the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Score So Far</source>
-        <translation type="unfinished"></translation>
+        <translation>Твій рахунок</translation>
     </message>
     <message>
         <source>Sorry you cannot change settings during a quiz!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибач, під час перевірки налаштування змінювати не можна!</translation>
     </message>
     <message>
         <source>%1 times %2</source>
         <comment>the question as a screen reader says it, as in 5 times 11</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 помножити на %2</translation>
     </message>
     <message>
         <source>. Right %1, wrong %2</source>
         <comment>the score, said after the question</comment>
-        <translation type="unfinished"></translation>
+        <translation>. Правильно %1, неправильно %2</translation>
     </message>
 </context>
 <context>
@@ -216,21 +216,21 @@
     <message>
         <source>About </source>
         <comment>title of the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>Усміхнене личко</translation>
     </message>
     <message>
         <source>Zorvik 2000 Version 1.0</source>
         <comment>Zorvik 2000 is the name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zorvik 2000, версія 1.0</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>the button that closes the About window</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
