@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grabs the three windows as the window system holds them, for comparing two builds pixel for
 // pixel: the settings window at start, the main window with a fixed question, score and hint
-// drawn, and the About window. Beside each picture it lists the window's controls and its
+// drawn, a message box over it, and the About window. Beside each picture it lists the window's controls and its
 // accessible objects, which two builds must also share.
 // Usage: grab_windows OUTPUT_DIR
 #include "language.h"
@@ -13,12 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -141,6 +143,24 @@ int main(int argc, char *argv[])
     zorvik.showScore(QuizView::ScoreLabel::QuestionNumber, 3);
     zorvik.setRightTileVisible(true);
     if (!grab(&zorvik, directory, "main"))
+        return 1;
+
+    // The message a wrong answer opens, over the main window.
+    bool messageGrabbed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        messageGrabbed = grab(box, directory, "message");
+        box->accept();
+    });
+    poll.start(10);
+    auto *txtC = child<QLineEdit>(&zorvik, "txtC");
+    txtC->setText(QStringLiteral("20"));
+    QTest::keyClick(txtC, Qt::Key_Return);
+    if (!messageGrabbed)
         return 1;
 
     child<QAction>(&zorvik, "mnuAbout")->trigger();

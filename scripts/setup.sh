@@ -12,9 +12,12 @@ packages=(
     build-essential cmake            # compiler, CMake and CTest
     clang libclang-rt-14-dev llvm    # the sanitized build, libFuzzer and coverage reports
     qt6-base-dev                     # Qt 6 Widgets and Qt Test
+    qt6-tools-dev qt6-l10n-tools     # lupdate and lrelease, for the translations
+    qt6-translations-l10n            # Qt's own texts (the message box's button) in each language
     libxcb1-dev                      # xcb, to ask an X11 window manager for window states
     xvfb xauth                       # a virtual X server for the window tests and headless runs
     fonts-liberation                 # metric-compatible stand-ins for Courier New and MS Sans Serif
+    fonts-noto-ui-core fonts-wqy-microhei # Arabic and Chinese letters, which those lack
     locales                          # a decimal-comma locale for the locale test
     imagemagick                      # "import", to take screenshots of a headless run
     desktop-file-utils appstream     # validators of the desktop entry and the metainfo

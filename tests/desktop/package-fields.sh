@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The package has Debian's name for this version and architecture, says what it is and where
-# it belongs, depends on the Qt libraries and the fonts the windows use, carries a changelog
+# it belongs, depends on the Qt libraries, Qt's translations and the fonts the windows use in
+# every language, carries a changelog
 # for this version, and its program is stripped.
 # Usage: package-fields.sh DEB VERSION
 set -euo pipefail
@@ -21,7 +22,9 @@ expect Package '^zorvik$'
 expect Version "^${version//./\\.}$"
 expect Section '^education$'
 expect Depends '(^|, )libqt6widgets6( |,|$)'
-expect Depends '(^|, )fonts-liberation(,|$)'
+for needed in fonts-liberation fonts-noto-ui-core fonts-wqy-microhei qt6-translations-l10n; do
+    expect Depends "(^|, )$needed(,|\$)"
+done
 expect Description '^drill program .*'$'\n''.{20,}'
 
 scratch=$(mktemp -d)

@@ -1,0 +1,489 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmabout.h"
+#include "language.h"
+#include "options.h"
+#include "phrasebook.h"
+#include "windowdriver.h"
+#include "zorvik.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// The language of every translation as a desktop names it; Arabic as written in Egypt, with
+// its own digits.
+QString desktopName(const QString &translation)
+{
+    return translation == QLatin1String("ar") ? QStringLiteral("ar-EG") : translation;
+}
+
+// Every control of a window the form places, by its path of names from the window.
+QString pathOf(const QWidget *control)
+{
+    QString path = control->objectName();
+    for (const QWidget *parent = control->parentWidget(); parent && !parent->isWindow();
+         parent = parent->parentWidget())
+        if (!parent->objectName().isEmpty())
+            path.prepend(parent->objectName() + u'/');
+    return control->window()->objectName() + u':' + path;
+}
+
+QList<QWidget *> formControls(QWidget *window)
+{
+    QList<QWidget *> controls;
+    for (QWidget *control : window->findChildren<QWidget *>())
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(u"qt_")
+            && !control->isWindow())
+            controls << control;
+    return controls;
+}
+
+// The control's place as the form gives it, from the left, whatever the direction of writing.
+QRect logicalPlace(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    return QStyle::visualRect(parent->layoutDirection(), parent->rect(), control->geometry());
+}
+
+// Why the control's caption does not fit it, or nothing when it does.
+QString captionProblem(QWidget *control)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    const auto tooWide = [&](const QString &text, int room) {
+        const int width = metrics.horizontalAdvance(text);
+        return width > room ? QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(width).arg(room)
+                            : QString();
+    };
+    if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+        // The caption sits in the top line between the frame's corners.
+        return tooWide(frame->title(), frame->width() - 16);
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const bool isOption = qobject_cast<QRadioButton *>(button);
+        const QRect room = button->style()->subElementRect(
+                isOption ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
+                &option, button);
+        return tooWide(QString(button->text()).remove(u'&'), room.width());
+    }
+    if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
+        const QRect room = label->contentsRect();
+        if (!label->wordWrap())
+            return tooWide(label->text(), room.width());
+        const QRect needed = metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
+                                                  label->text());
+        if (needed.height() > room.height() || needed.width() > room.width())
+            return QStringLiteral("\"%1\" needs %2x%3 px in %4x%5")
+                    .arg(label->text())
+                    .arg(needed.width())
+                    .arg(needed.height())
+                    .arg(room.width())
+                    .arg(room.height());
+    }
+    return {};
+}
+
+// The three windows of one run of the program, shown with the largest numbers a run shows
+// and the whole hint grid.
+struct Run
+{
+    MessageAnswerer messages;
+    std::unique_ptr<Zorvik> main = std::make_unique<Zorvik>();
+
+    Run()
+    {
+        options()->findChild<QPushButton *>(QStringLiteral("cmdstart"))->click();
+        main->showOperand(QuizView::Operand::Multiplier, 12);
+        main->showOperand(QuizView::Operand::Table, 12);
+        main->showScore(QuizView::ScoreLabel::Right, 123);
+        main->showScore(QuizView::ScoreLabel::Wrong, 123);
+        main->showScore(QuizView::ScoreLabel::Time, 1234);
+        main->showScore(QuizView::ScoreLabel::QuestionNumber, 123);
+        for (int row = 1; row <= HintGrid::rows; ++row)
+            for (int column = 1; column < HintGrid::columns; ++column)
+                main->setHintTileVisible(row, column, true);
+        for (int row = 1; row <= HintGrid::labelledRows; ++row)
+            main->showHintTotal(row, 12 * row);
+        main->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    }
+
+    Options *options() const
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *options = qobject_cast<Options *>(window))
+                return options;
+        return nullptr;
+    }
+    frmAbout *about() const
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *about = qobject_cast<frmAbout *>(window))
+                return about;
+        return nullptr;
+    }
+    QList<QWidget *> windows() const { return {options(), main.get(), about()}; }
+};
+
+} // namespace
+
+class LanguagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void theDesktopsLanguageIsChosen_data();
+    void theDesktopsLanguageIsChosen();
+    void everyLanguage_data();
+    void everyTextFitsItsPlace();
+    void everyTextFitsItsPlace_data() { everyLanguage_data(); }
+    void rightToLeftMirrorsEveryPlace();
+    void rightToLeftMirrorsEveryPlace_data() { everyLanguage_data(); }
+    void spokenTextsAreTranslated();
+    void spokenTextsAreTranslated_data() { everyLanguage_data(); }
+    void messageBoxesSpeakTheLanguage();
+    void messageBoxesSpeakTheLanguage_data() { everyLanguage_data(); }
+    void numbersAreWrittenAsTheLocaleWritesThem_data();
+    void numbersAreWrittenAsTheLocaleWritesThem();
+    void localDigitsAreReadAsTheAnswer_data();
+    void localDigitsAreReadAsTheAnswer();
+
+private:
+    void use(const QString &desktopLanguage);
+
+    // Every control's place in English, where the form puts it.
+    std::map<QString, QRect> englishPlaces_;
+};
+
+void LanguagesTest::initTestCase()
+{
+    QVERIFY2(Language::available().size() == 12, qPrintable(Language::available().join(u' ')));
+    use(QStringLiteral("en"));
+    Run english;
+    for (QWidget *window : english.windows())
+        for (QWidget *control : formControls(window))
+            englishPlaces_[pathOf(control)] = control->geometry();
+    QVERIFY(englishPlaces_.size() > 200);
+}
+
+void LanguagesTest::cleanup()
+{
+    use(QStringLiteral("en"));
+}
+
+void LanguagesTest::use(const QString &desktopLanguage)
+{
+    Language::use(Language::choose({desktopLanguage}, Language::available()));
+}
+
+void LanguagesTest::theDesktopsLanguageIsChosen_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("fiftySix");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("okButton");
+
+    QTest::newRow("LANGUAGE=fr:de, the first") << QStringList{"LANGUAGE=fr:de"} << "fr" << "56"
+                                             << "ltr" << "OK";
+    QTest::newRow("LANGUAGE=xx:de, the first the program has")
+            << QStringList{"LANGUAGE=xx:de"} << "de" << "56" << "ltr" << "OK";
+    QTest::newRow("LANG=de_AT alone: German serves Austria")
+            << QStringList{"LANG=de_AT.UTF-8"} << "de" << "56" << "ltr" << "OK";
+    QTest::newRow("LANGUAGE=en:de: English first") << QStringList{"LANGUAGE=en:de"} << "en"
+                                                   << "56" << "ltr" << "OK";
+    QTest::newRow("unknown language") << QStringList{"LANGUAGE=xx"} << "en" << "56" << "ltr"
+                                      << "OK";
+    QTest::newRow("is_IS: none the program has")
+            << QStringList{"LANG=is_IS.UTF-8"} << "en" << "56" << "ltr" << "OK";
+    QTest::newRow("C") << QStringList{"LANG=C"} << "en" << "56" << "ltr" << "OK";
+    // Brazilian Portuguese is the program's only Portuguese and reads well in Portugal.
+    QTest::newRow("pt_PT gets Brazilian Portuguese")
+            << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR" << "56" << "ltr" << "OK";
+    // Traditional Chinese is another script: no simplified Chinese for it.
+    QTest::newRow("zh_TW gets English") << QStringList{"LANG=zh_TW.UTF-8"} << "en" << "56"
+                                        << "ltr" << "OK";
+    QTest::newRow("zh_CN") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN" << "56" << "ltr"
+                           << QString::fromUtf8("确定");
+    QTest::newRow("es_MX: Qt's own texts in Spanish")
+            << QStringList{"LANG=es_MX.UTF-8"} << "es" << "56" << "ltr" << "Aceptar";
+    QTest::newRow("tr_TR") << QStringList{"LANG=tr_TR.UTF-8"} << "tr" << "56" << "ltr"
+                           << "Tamam";
+    QTest::newRow("ar_EG: Eastern Arabic digits, right to left")
+            << QStringList{"LANG=ar_EG.UTF-8"} << "ar" << QString::fromUtf8("٥٦") << "rtl"
+            << QString::fromUtf8("\u062D\u0633\u0646\u064B\u0627"); // "OK"
+    QTest::newRow("ar_MA: ASCII digits, right to left")
+            << QStringList{"LANG=ar_MA.UTF-8"} << "ar" << "56" << "rtl"
+            << QString::fromUtf8("\u062D\u0633\u0646\u064B\u0627"); // "OK"
+    QTest::newRow("LC_ALL=de_DE with LANGUAGE=en, as the window tests run")
+            << QStringList{"LC_ALL=de_DE.UTF-8", "LANGUAGE=en"} << "en" << "56" << "ltr" << "OK";
+}
+
+void LanguagesTest::theDesktopsLanguageIsChosen()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, translation);
+    QFETCH(QString, fiftySix);
+    QFETCH(QString, direction);
+    QFETCH(QString, okButton);
+
+    QProcess probe;
+    QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : settings.keys())
+        if (name == QLatin1String("LANG") || name.startsWith(u"LANGUAGE") || name.startsWith(u"LC_"))
+            settings.remove(name);
+    settings.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString &setting : environment)
+        settings.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    probe.setProcessEnvironment(settings);
+    probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/languageprobe"), {});
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QStringList said = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+    QCOMPARE(said.value(0), translation);
+    QCOMPARE(said.value(1), fiftySix);
+    QCOMPARE(said.value(2), direction);
+    if (translation == QLatin1String("en"))
+        QCOMPARE(said.value(3), QStringLiteral("Start Practice"));
+    else
+        QVERIFY2(said.value(3) != QLatin1String("Start Practice"), "the program's own text");
+    QCOMPARE(said.value(4), okButton);
+}
+
+void LanguagesTest::everyLanguage_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString &translation : Language::available())
+        QTest::newRow(qPrintable(translation)) << translation;
+}
+
+void LanguagesTest::everyTextFitsItsPlace()
+{
+    QFETCH(QString, translation);
+    use(desktopName(translation));
+    Run run;
+    for (QWidget *window : run.windows()) {
+        const QList<QWidget *> controls = formControls(window);
+        for (QWidget *control : controls) {
+            const QString path = pathOf(control);
+            QVERIFY2(englishPlaces_.count(path), qPrintable(path + " is not in English"));
+            const QString problem = captionProblem(control);
+            QVERIFY2(problem.isEmpty(), qPrintable(path + ": " + problem));
+
+            // In its frame or window, and where the form puts it: only wider, and only where
+            // the caption needs it.
+            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+                     qPrintable(path + " leaves its frame"));
+            const QRect english = englishPlaces_[path];
+            const QRect place = logicalPlace(control);
+            QVERIFY2(place.topLeft() == english.topLeft() && place.height() == english.height()
+                             && place.width() >= english.width(),
+                     qPrintable(QStringLiteral("%1 moved from %2,%3 %4x%5 to %6,%7 %8x%9")
+                                        .arg(path)
+                                        .arg(english.x()).arg(english.y())
+                                        .arg(english.width()).arg(english.height())
+                                        .arg(place.x()).arg(place.y())
+                                        .arg(place.width()).arg(place.height())));
+            if (place.width() == english.width())
+                continue;
+            // The form's places touch their neighbours above and below by a line already.
+            for (QWidget *other : controls) {
+                if (other == control || other->parentWidget() != control->parentWidget()
+                    || english.intersects(englishPlaces_[pathOf(other)]))
+                    continue;
+                QVERIFY2(!control->geometry().intersects(other->geometry()),
+                         qPrintable(path + " widened over " + other->objectName()));
+            }
+        }
+    }
+    QWidget *mainWindow = run.main.get();
+    QVERIFY2(run.main->menuBar()->sizeHint().width() <= mainWindow->width(),
+             "the menus do not fit the menu bar");
+    QCOMPARE(run.options()->size(), QSize(591, 408));
+    QCOMPARE(run.about()->size(), QSize(400, 262));
+    QCOMPARE(run.main->centralWidget()->size(), QSize(608, 507));
+}
+
+void LanguagesTest::rightToLeftMirrorsEveryPlace()
+{
+    QFETCH(QString, translation);
+    use(desktopName(translation));
+    const bool rightToLeft = QLocale(desktopName(translation)).textDirection() == Qt::RightToLeft;
+    Run run;
+    for (QWidget *window : run.windows()) {
+        QCOMPARE(window->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        for (QWidget *control : formControls(window)) {
+            // x' = width - x - w, the form's place read from the other side; a widened control
+            // keeps the edge the form gives it on the side it reads from.
+            const QRect english = englishPlaces_[pathOf(control)];
+            const int parentWidth = control->parentWidget()->width();
+            const int readFrom = rightToLeft ? parentWidth - control->geometry().right() - 1
+                                             : control->geometry().left();
+            QVERIFY2(readFrom == english.left(),
+                     qPrintable(QStringLiteral("%1 at x %2, its place read from the %3 is %4")
+                                        .arg(pathOf(control))
+                                        .arg(control->geometry().left())
+                                        .arg(rightToLeft ? "right" : "left")
+                                        .arg(english.left())));
+        }
+    }
+    // The menus run from the reading side.
+    QMenuBar *menus = run.main->menuBar();
+    const QList<QAction *> titles = menus->actions();
+    QCOMPARE(titles.size(), 3);
+    const int first = menus->actionGeometry(titles.first()).center().x();
+    const int last = menus->actionGeometry(titles.last()).center().x();
+    QVERIFY(rightToLeft ? first > last : first < last);
+}
+
+void LanguagesTest::spokenTextsAreTranslated()
+{
+    QFETCH(QString, translation);
+    if (translation == QLatin1String("en"))
+        QSKIP("English is the source");
+    use(desktopName(translation));
+    Run run;
+    run.main->showOperand(QuizView::Operand::Multiplier, 5);
+    run.main->showOperand(QuizView::Operand::Table, 11);
+    QCoreApplication::processEvents(); // the question is told once the handler is done
+    auto *txtC = run.main->findChild<QLineEdit *>(QStringLiteral("txtC"));
+    auto *imgright = run.main->findChild<QWidget *>(QStringLiteral("imgright"));
+    auto *hint = run.main->findChild<QWidget *>(QStringLiteral("hintPicture"));
+    auto *image = run.about()->findChild<QWidget *>(QStringLiteral("Image1"));
+    QVERIFY(txtC && imgright && hint && image);
+    const QString question = txtC->accessibleDescription();
+    QVERIFY2(!question.contains(u"times") && question.contains(Phrasebook::number(11)),
+             qPrintable(question));
+    QVERIFY2(!question.contains(u"Right"), qPrintable(question));
+    const QStringList english{"Answer", "Right answer", "Smiling face"};
+    const QStringList names{txtC->accessibleName(), imgright->accessibleName(),
+                            image->accessibleName()};
+    for (int i = 0; i < english.size(); ++i)
+        QVERIFY2(!names[i].isEmpty() && names[i] != english[i], qPrintable(names[i]));
+    const QString hintName = QAccessible::queryAccessibleInterface(hint)->text(QAccessible::Name);
+    QVERIFY2(!hintName.isEmpty() && !hintName.contains(u"rows"), qPrintable(hintName));
+}
+
+void LanguagesTest::messageBoxesSpeakTheLanguage()
+{
+    QFETCH(QString, translation);
+    use(desktopName(translation));
+    Run run;
+    const bool rightToLeft = QGuiApplication::isRightToLeft();
+    QStringList problems;
+    run.messages.whileOpen = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        if (ok->text() != QCoreApplication::translate("QPlatformTheme", "OK"))
+            problems << "button " + ok->text();
+        if (box->layoutDirection() != (rightToLeft ? Qt::RightToLeft : Qt::LeftToRight))
+            problems << "direction";
+        if (!box->rect().contains(ok->geometry()))
+            problems << "button outside";
+        const QString problem = captionProblem(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+        if (!problem.isEmpty())
+            problems << problem;
+    };
+    auto *txtC = run.main->findChild<QLineEdit *>(QStringLiteral("txtC"));
+    QTest::keyClick(txtC, Qt::Key_Return); // not a number, then wrong
+    txtC->setText(QString::number(run.main->state().A * run.main->state().B));
+    QTest::keyClick(txtC, Qt::Key_Return); // right
+    run.main->state().quiz = 1;
+    run.main->findChild<QAction *>(QStringLiteral("mnuOptions"))->trigger();
+    const QStringList expected{Phrasebook::message(QuizView::Message::NotANumber),
+                               Phrasebook::message(QuizView::Message::Wrong),
+                               Phrasebook::message(QuizView::Message::Right),
+                               QCoreApplication::translate(
+                                       "Zorvik", "Sorry you cannot change settings during a quiz!")};
+    QCOMPARE(run.messages.texts(), expected);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; ")));
+    if (translation != QLatin1String("en"))
+        QVERIFY(!expected.contains(QStringLiteral(" Sorry, press ENTER to try again")));
+}
+
+void LanguagesTest::numbersAreWrittenAsTheLocaleWritesThem_data()
+{
+    QTest::addColumn<QString>("desktopLanguage");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("seconds");
+    QTest::newRow("ar-EG") << "ar-EG" << QString::fromUtf8("٧ X ٨") << QString::fromUtf8("٢٤")
+                           << QString::fromUtf8("٨٦٠٠٠");
+    QTest::newRow("ar-MA") << "ar-MA" << "7 X 8" << "24" << "86000";
+    QTest::newRow("de, which groups thousands") << "de" << "7 X 8" << "24" << "86000";
+    QTest::newRow("zh_CN") << "zh-CN" << "7 X 8" << "24" << "86000";
+    QTest::newRow("C") << "C" << "7 X 8" << "24" << "86000";
+}
+
+void LanguagesTest::numbersAreWrittenAsTheLocaleWritesThem()
+{
+    QFETCH(QString, desktopLanguage);
+    QFETCH(QString, question);
+    QFETCH(QString, total);
+    QFETCH(QString, seconds);
+    use(desktopLanguage);
+    Run run;
+    run.main->showOperand(QuizView::Operand::Multiplier, 7);
+    run.main->showOperand(QuizView::Operand::Table, 8);
+    run.main->showHintTotal(3, 24);
+    run.main->showScore(QuizView::ScoreLabel::Time, 86000);
+    const auto text = [&](const char *name) {
+        return run.main->findChild<QLabel *>(QLatin1String(name))->text();
+    };
+    const QString sign = text("Label2");
+    QCOMPARE(text("LabelA") + u' ' + sign + u' ' + text("LabelB"),
+             QString(question).replace(u'X', sign));
+    QCOMPARE(text("lblhint(3)"), total);
+    QVERIFY2(text("lbltime").contains(seconds), qPrintable(text("lbltime")));
+}
+
+void LanguagesTest::localDigitsAreReadAsTheAnswer_data()
+{
+    QTest::addColumn<QString>("desktopLanguage");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Eastern Arabic under ar-EG") << "ar-EG" << QString::fromUtf8("٥٦");
+    QTest::newRow("Eastern Arabic under C") << "C" << QString::fromUtf8("٥٦");
+    QTest::newRow("Persian under de") << "de" << QString::fromUtf8("۵۶");
+    QTest::newRow("full-width under zh_CN") << "zh-CN" << QString::fromUtf8("５６");
+    QTest::newRow("ASCII under ar-EG") << "ar-EG" << "56";
+}
+
+void LanguagesTest::localDigitsAreReadAsTheAnswer()
+{
+    QFETCH(QString, desktopLanguage);
+    QFETCH(QString, entry);
+    use(desktopLanguage);
+    Run run;
+    // 7 X 8 in order: the settings choose 7's and "In order", and practice starts again.
+    run.main->state().Questiontype = QuestionType::single;
+    run.main->state().TopLimit = 8;
+    run.main->state().RandomQuestions = MultiplierOrder::inOrder;
+    run.main->state().A = 6;
+    run.main->NextQuestion();
+    auto *txtC = run.main->findChild<QLineEdit *>(QStringLiteral("txtC"));
+    for (QChar digit : entry) // typed as a keyboard of that script types it
+        QTest::sendKeyEvent(QTest::Click, txtC, Qt::Key_unknown, QString(digit), Qt::NoModifier);
+    QCOMPARE(txtC->text(), entry);
+    QTest::keyClick(txtC, Qt::Key_Return);
+    QCOMPARE(run.messages.texts(), QStringList{Phrasebook::message(QuizView::Message::Right)});
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"
