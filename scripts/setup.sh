@@ -20,7 +20,10 @@ packages=(
     fonts-noto-ui-core fonts-wqy-microhei # Arabic and Chinese letters, which those lack
     locales                          # a decimal-comma locale for the locale test
     imagemagick                      # "import", to take screenshots of a headless run
-    desktop-file-utils appstream     # validators of the desktop entry and the metainfo
+    gettext appstream                # msgfmt merges the translations into the desktop entry
+                                     # and, by appstream's rules, the metainfo; appstreamcli
+                                     # validates the metainfo
+    desktop-file-utils               # the desktop entry's validator
     dpkg-dev lintian                 # the package's dependencies (dpkg-shlibdeps), its checker
     x11-utils                        # xprop, to read the window class a desktop sees
     dbus-daemon at-spi2-core         # a session bus and the accessibility bus for the tests of
