@@ -337,9 +337,9 @@ void LanguagesTest::rightToLeftMirrorsEveryPlace()
             const int readFrom = rightToLeft ? parentWidth - control->geometry().right() - 1
                                              : control->geometry().left();
             QVERIFY2(readFrom == english.left(),
-                     qPrintable(QStringLiteral("%1 at x %2, its place read from the %3 is %4")
+                     qPrintable(QStringLiteral("%1 stands %2 px from the %3, the form says %4")
                                         .arg(pathOf(control))
-                                        .arg(control->geometry().left())
+                                        .arg(readFrom)
                                         .arg(rightToLeft ? "right" : "left")
                                         .arg(english.left())));
         }

@@ -97,7 +97,7 @@
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation>بالترتيب:  %1  ×  %2،   %2  ×  %2،  %2  × %3  إلخ.</translation>
+        <translation>بالترتيب:  %1  ×  %2،   %2  ×  %2،  %3  × %2  إلخ.</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
         <source>%Ln row(s)</source>
         <comment>the rows of the hint</comment>
         <translation>
-            <numerusform>%Ln Reihe</numerusform>
-            <numerusform>%Ln Reihen</numerusform>
+            <numerusform>%Ln Zeile</numerusform>
+            <numerusform>%Ln Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">

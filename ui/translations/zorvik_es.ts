@@ -89,7 +89,7 @@
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation>En orden:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</translation>
+        <translation>En orden:  %1  X  %2,   %2  X  %2,  %3  X %2  etc.</translation>
     </message>
 </context>
 <context>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source> Sorry, press ENTER to try again</source>
-        <translation> Lo siento, pulsa ENTER para volver a intentarlo</translation>
+        <translation> ¡Casi! Pulsa ENTER para volver a intentarlo</translation>
     </message>
 </context>
 <context>

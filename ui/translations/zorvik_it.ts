@@ -79,7 +79,7 @@
     <message>
         <source>%1&apos;s</source>
         <comment>one table: %1&apos;s questions are 1 X %1, 2 X %1 ...</comment>
-        <translation>Tabellina del %1</translation>
+        <translation>Tabellina %1</translation>
     </message>
     <message>
         <source>%1&apos;s to %2&apos;s</source>
@@ -89,7 +89,7 @@
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation>In ordine:  %1  X  %2,   %2  X  %2,  %2  X %3  ecc.</translation>
+        <translation>In ordine:  %1  X  %2,   %2  X  %2,  %3  X %2  ecc.</translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,7 @@
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation>Em ordem:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</translation>
+        <translation>Em ordem:  %1  X  %2,   %2  X  %2,  %3  X %2  etc.</translation>
     </message>
 </context>
 <context>

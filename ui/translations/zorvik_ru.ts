@@ -91,7 +91,7 @@
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation>По порядку:  %1  ·  %2,   %2  ·  %2,  %2  · %3  и т. д.</translation>
+        <translation>По порядку:  %1  ·  %2,   %2  ·  %2,  %3  · %2  и т. д.</translation>
     </message>
 </context>
 <context>

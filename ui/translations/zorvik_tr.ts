@@ -87,7 +87,7 @@
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation>Sırayla:  %1  X  %2,   %2  X  %2,  %2  X %3  vb.</translation>
+        <translation>Sırayla:  %1  X  %2,   %2  X  %2,  %3  X %2  vb.</translation>
     </message>
 </context>
 <context>

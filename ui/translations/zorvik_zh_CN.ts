@@ -77,17 +77,17 @@
     <message>
         <source>%1&apos;s</source>
         <comment>one table: %1&apos;s questions are 1 X %1, 2 X %1 ...</comment>
-        <translation>%1的乘法</translation>
+        <translation>%1的乘法表</translation>
     </message>
     <message>
         <source>%1&apos;s to %2&apos;s</source>
         <comment>the tables from %1 (always 1) up to %2</comment>
-        <translation>%1到%2的乘法</translation>
+        <translation>%1到%2的乘法表</translation>
     </message>
     <message>
         <source>In order:  %1  X  %2,   %2  X  %2,  %2  X %3  etc.</source>
         <comment>the multipliers come in order: 1 X 2, 2 X 2, 3 X 2 and so on</comment>
-        <translation>按顺序：%1  ×  %2，  %2  ×  %2，  %2  × %3  等</translation>
+        <translation>按顺序：%1  ×  %2，  %2  ×  %2，  %3  × %2  等</translation>
     </message>
 </context>
 <context>
