@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "captionroom.h"
 
+#include "language.h"
+
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -38,6 +42,25 @@ int rightmostEdge(const QWidget *control)
     return std::max(edge, own.right());
 }
 
+// The caption's width, or a little more. Where every letter is the font's own and needs no
+// shaping (Latin, Cyrillic, Greek and the signs between them), the sum of the letters' advances
+// serves: shaping only ever narrows it, by a kerning pair, and it takes a fraction of the time
+// shaping takes, which the settings window's start notices. Other scripts are shaped.
+int captionWidth(const QWidget *control, const QString &caption)
+{
+    const QFontMetricsF metrics(control->font());
+    qreal width = 0;
+    for (QChar letter : caption) {
+        const QChar::Script script = letter.script();
+        const bool unshaped = script == QChar::Script_Common || script == QChar::Script_Latin
+                || script == QChar::Script_Cyrillic || script == QChar::Script_Greek;
+        if (!unshaped || letter.isSurrogate() || !metrics.inFont(letter))
+            return control->fontMetrics().horizontalAdvance(caption);
+        width += metrics.horizontalAdvance(letter);
+    }
+    return int(std::ceil(width));
+}
+
 // The width a button's caption needs: the text and the style's margins around it, without the
 // least width some styles give every button.
 int neededWidth(const QAbstractButton *button)
@@ -49,13 +72,12 @@ int neededWidth(const QAbstractButton *button)
         option.initFrom(button);
         const QRect caption = button->style()->subElementRect(QStyle::SE_RadioButtonContents,
                                                               &option, button);
-        return button->width() - caption.width()
-                + button->fontMetrics().horizontalAdvance(button->text());
+        return button->width() - caption.width() + captionWidth(button, button->text());
     }
     QStyleOptionButton option;
     option.initFrom(pushButton);
     const QStyle *style = pushButton->style();
-    int width = pushButton->fontMetrics().horizontalAdvance(pushButton->text())
+    int width = captionWidth(pushButton, pushButton->text())
             + style->pixelMetric(QStyle::PM_ButtonMargin, &option, pushButton)
             + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, pushButton);
     if (pushButton->autoDefault())
@@ -95,7 +117,8 @@ namespace CaptionRoom {
 
 void widenIfNeeded(QWidget *control)
 {
-    if (!hasCaption(control))
+    // The form's sizes are made for the English captions, and measuring takes time.
+    if (Language::speaksEnglish() || !hasCaption(control))
         return;
     const QRect own = logicalPlace(control);
     const int widest = rightmostEdge(control) - own.left() + 1;
@@ -109,6 +132,8 @@ void widenIfNeeded(QWidget *control)
 
 void widenWhereNeeded(QWidget *container)
 {
+    if (Language::speaksEnglish())
+        return;
     for (QWidget *control : container->findChildren<QWidget *>())
         if (!control->isWindow())
             widenIfNeeded(control);

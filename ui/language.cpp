@@ -2,7 +2,6 @@
 #include "language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -32,11 +31,19 @@ QLocale withoutGrouping(QLocale locale)
     return locale;
 }
 
-// Replaces the translator installed before, if any.
-void install(std::unique_ptr<QTranslator> &slot, const QString &file, const QString &folder)
+bool englishSpoken = true;
+
+void remove(std::unique_ptr<QTranslator> &slot)
 {
     if (slot)
         QCoreApplication::removeTranslator(slot.get());
+    slot.reset();
+}
+
+// Replaces the translator installed before, if any.
+void install(std::unique_ptr<QTranslator> &slot, const QString &file, const QString &folder)
+{
+    remove(slot);
     slot = std::make_unique<QTranslator>();
     if (!slot->load(file, folder) || !QCoreApplication::installTranslator(slot.get()))
         slot.reset();
@@ -48,14 +55,8 @@ namespace Language {
 
 QStringList available()
 {
-    QStringList names;
-    const QString prefix = QStringLiteral("zorvik_");
-    for (const QString &file : QDir(translationsFolder).entryList({programFile("*")})) {
-        const QString name = file.mid(prefix.size()).chopped(3);
-        if (name != english)
-            names << name;
-    }
-    return names;
+    // The build names them, as it compiles them into the program.
+    return QStringLiteral(ZORVIK_TRANSLATIONS).split(u' ');
 }
 
 Choice choose(const QStringList &uiLanguages, const QStringList &translations)
@@ -75,10 +76,15 @@ void use(const Choice &choice)
 {
     static std::unique_ptr<QTranslator> program;
     static std::unique_ptr<QTranslator> qt;
+    englishSpoken = choice.translation == english;
     // English has a file too: it says "1 row" and "2 rows" where the source says "row(s)".
     install(program, programFile(choice.translation), translationsFolder);
-    install(qt, QStringLiteral("qtbase_") + choice.translation,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's own texts are English already.
+    if (englishSpoken)
+        remove(qt);
+    else
+        install(qt, QStringLiteral("qtbase_") + choice.translation,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QLocale::setDefault(choice.locale);
     QGuiApplication::setLayoutDirection(choice.locale.textDirection());
 }
@@ -86,6 +92,11 @@ void use(const Choice &choice)
 void useDesktopLanguage()
 {
     use(choose(QLocale::system().uiLanguages(), available()));
+}
+
+bool speaksEnglish()
+{
+    return englishSpoken;
 }
 
 } // namespace Language

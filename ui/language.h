@@ -30,4 +30,7 @@ void use(const Choice &choice);
 // Speaks the first of the desktop's languages that the program has.
 void useDesktopLanguage();
 
+// Whether the program speaks its own English texts, which the windows were laid out for.
+bool speaksEnglish();
+
 } // namespace Language
