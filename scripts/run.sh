@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and starts the program. Without a display it starts one of its own, virtual,
-# and says how to take a screenshot of it.
+# Sets up what building and running needs, builds and starts the program. Without a display
+# it starts one of its own, virtual, and says how to take a screenshot of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -26,6 +26,7 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     fi
     export DISPLAY=":$(<"$ready")"
     echo "No display: started on the virtual display $DISPLAY."
-    echo "Screenshot: import -display $DISPLAY -window root zorvik.png"
+    echo "Screenshot: import -display $DISPLAY -window root zorvik.png (import is in the package"
+    echo "imagemagick, which bash scripts/setup.sh --tests installs too)"
 fi
 ./build/zorvik
