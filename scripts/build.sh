@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds everything in build/, after setting up the machine if anything is
-# missing: what building and running needs, and with --tests first also what the tests need.
-# The other arguments go to the configure step (test.sh requires the X server tests with one).
-#   bash scripts/build.sh [--tests] [CMAKE-ARGUMENT...]
+# missing: what building and running needs, and with --tests also what the tests need. With
+# --program it builds the program alone, without the tests and benchmarks. The other arguments
+# go to the configure step (test.sh requires the X server tests with one).
+#   bash scripts/build.sh [--tests] [--program] [CMAKE-ARGUMENT...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 set_up=()
 needed="building and running"
-if [[ "${1:-}" == --tests ]]; then
+targets=()
+while (($#)); do
+    case $1 in
+        --tests) set_up=(--tests) needed="building, running and the tests" ;;
+        --program) targets=(--target zorvik) ;;
+        *) break ;;
+    esac
     shift
-    set_up=(--tests)
-    needed="building, running and the tests"
-fi
+done
 status=0
 missing=$(CHECK_ONLY=1 bash scripts/setup.sh "${set_up[@]}") || status=$?
 if ((status == 1)); then
@@ -28,4 +33,4 @@ elif ((status != 0)); then
     exit "$status" # the set-up has said why
 fi
 cmake -S . -B build "$@"
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" "${targets[@]}"
