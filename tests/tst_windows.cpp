@@ -888,7 +888,7 @@ void WindowsTest::retryTypesOverTheLastEntry()
     QCOMPARE(messages_->texts(), QStringList{wellDone});
 }
 
-// The keyboard goes to the About window; what is given then happens; the keyboard comes back.
+// The keyboard goes to the About window, and back to the answer box once meanwhile has run.
 void WindowsTest::keyboardElsewhereAndBack(const Step &meanwhile)
 {
     chooseMenuItem("&Help", "About ");
