@@ -5,10 +5,11 @@
 # each test how many runs passed.
 #   bash scripts/repeat-tests.sh [N] [REGEX]
 # N is 30 unless given. REGEX chooses tests by name as ctest -R does; without it every test
-# runs but the fuzz runs and the package tests, which take long for what a repeat would show
-# (each makes the same input or the same package every time). A test stops at its first failed
-# run; the output of that run is in the build's Testing/Temporary/LastTest.log. Fails when any
-# run failed. A tool for developers, not one of the tests.
+# runs but the fuzz runs, which try the same inputs every time (a fixed seed and number), and
+# the package tests, which make the same package every time: they take long and a repeat would
+# show nothing new. A test stops at its first failed run; the output of every run is in the
+# build's Testing/Temporary/LastTest.log. Fails when any run failed. A tool for developers, not
+# one of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-30}
