@@ -5,7 +5,7 @@
 # manager); and the answer round trip on both. RUNS sets the runs of each start (20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-CHECK_ONLY=1 bash scripts/setup.sh valgrind >/dev/null || bash scripts/setup.sh valgrind
+CHECK_ONLY=1 bash scripts/setup.sh --tests valgrind >/dev/null || bash scripts/setup.sh --tests valgrind
 bash scripts/build.sh >/dev/null
 runs=${RUNS:-20}
 xvfb=(xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24')

@@ -1,22 +1,36 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds everything in build/, after setting up the machine if anything is
-# missing. Arguments go to the configure step (test.sh requires the X server tests with one).
+# missing: what building and running needs, and with --tests also what the tests need. With
+# --program it builds the program alone, without the tests and benchmarks. The other arguments
+# go to the configure step (test.sh requires the X server tests with one).
+#   bash scripts/build.sh [--tests] [--program] [CMAKE-ARGUMENT...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+set_up=()
+needed="building and running"
+targets=()
+while (($#)); do
+    case $1 in
+        --tests) set_up=(--tests) needed="building, running and the tests" ;;
+        --program) targets=(--target zorvik) ;;
+        *) break ;;
+    esac
+    shift
+done
 status=0
-missing=$(CHECK_ONLY=1 bash scripts/setup.sh) || status=$?
+missing=$(CHECK_ONLY=1 bash scripts/setup.sh "${set_up[@]}") || status=$?
 if ((status == 1)); then
     if ((EUID != 0)); then
-        echo "Missing for the build and the tests:" >&2
+        echo "Missing for $needed:" >&2
         sed 's/^/    /' <<<"$missing" >&2
         echo "Install them as root with:" >&2
-        echo "    sudo bash $PWD/scripts/setup.sh" >&2
+        echo "    sudo bash $PWD/scripts/setup.sh${set_up:+ ${set_up[*]}}" >&2
         exit 1
     fi
-    bash scripts/setup.sh
+    bash scripts/setup.sh "${set_up[@]}"
 elif ((status != 0)); then
     exit "$status" # the set-up has said why
 fi
 cmake -S . -B build "$@"
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" "${targets[@]}"

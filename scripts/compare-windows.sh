@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 base=${1:-main}
+CHECK_ONLY=1 bash scripts/setup.sh --tests >/dev/null || bash scripts/setup.sh --tests
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

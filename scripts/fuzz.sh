@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:-10}
-bash scripts/build.sh >/dev/null
+bash scripts/build.sh --tests >/dev/null
 bash scripts/sanitized-build.sh >/dev/null
 
 targets=(answerreader quizsteps)

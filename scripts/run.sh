@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and starts the program. Without a display it starts one of its own, virtual,
-# and says how to take a screenshot of it.
+# Sets up what building and running needs, builds the program alone (not the tests) and starts
+# it. Without a display it starts one of its own, virtual, and says how to take a screenshot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh --program
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     # Xvfb picks a free display number itself and writes it down once it takes clients.
     ready=$(mktemp)
@@ -26,6 +26,7 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     fi
     export DISPLAY=":$(<"$ready")"
     echo "No display: started on the virtual display $DISPLAY."
-    echo "Screenshot: import -display $DISPLAY -window root zorvik.png"
+    echo "Screenshot: import -display $DISPLAY -window root zorvik.png (import is in the package"
+    echo "imagemagick, which bash scripts/setup.sh --tests installs too)"
 fi
 ./build/zorvik

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds everything again in build-sanitize/, with clang and the address,
 # undefined-behaviour and leak checkers; this build also has the fuzz targets. The machine must
-# be set up (scripts/build.sh does that). Arguments go to the configure step, as with build.sh.
+# be set up (scripts/build.sh --tests does that). Arguments go to the configure step, as with build.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DZORVIK_SANITIZE=ON "$@"

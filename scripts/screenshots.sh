@@ -6,7 +6,7 @@
 # the keyboard. Run it again after changing how the windows look.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh xdotool openbox
+bash scripts/setup.sh --tests xdotool openbox
 bash scripts/build.sh
 
 # Waits until a visible window has exactly this title, or, without one, until the program's

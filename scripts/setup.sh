@@ -1,42 +1,60 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs, on Debian 12 as root, everything the build, the program and the tests need, and the
-# packages named as arguments (what a helper script needs besides). Safe to run again: what is
-# already present is skipped.
+# Installs, on Debian 12 as root, what building and running the program needs; with --tests
+# also what the tests and the developer's tools need; and the packages named as arguments (what
+# a helper script needs besides). Safe to run again: what is already present is skipped.
+#   bash scripts/setup.sh [--tests] [PACKAGE...]
 # With CHECK_ONLY=1 in the environment it only looks, and needs no root: it lists what is
 # missing, one item a line, and exits with 1 if anything is. Without apt it names the packages
 # and exits with 2.
 set -euo pipefail
 
-packages=(
+# What building and running the program needs: scripts/build.sh and scripts/run.sh install it.
+build_and_run=(
     build-essential cmake            # compiler, CMake and CTest
-    clang libclang-rt-14-dev llvm    # the sanitized build, libFuzzer and coverage reports
-    qt6-base-dev                     # Qt 6 Widgets and Qt Test
+    qt6-base-dev                     # Qt 6 Widgets, Qt Test and the X11 platform plugin
     qt6-tools-dev qt6-l10n-tools     # lupdate and lrelease, for the translations
     qt6-translations-l10n            # Qt's own texts (the message box's button) in each language
     libxcb1-dev                      # xcb, to ask an X11 window manager for window states
-    xvfb xauth                       # a virtual X server for the window tests and headless runs
+    xvfb                             # a virtual X server for a run without a display
     fonts-liberation                 # metric-compatible stand-ins for Courier New and MS Sans Serif
     fonts-noto-ui-core fonts-wqy-microhei # Arabic and Chinese letters, which those lack
-    locales                          # a decimal-comma locale for the locale test
-    imagemagick                      # "import", to take screenshots of a headless run
     gettext appstream                # msgfmt merges the translations into the desktop entry
-                                     # and, by appstream's rules, the metainfo; appstreamcli
-                                     # validates the metainfo
-    desktop-file-utils               # the desktop entry's validator
+                                     # and, by appstream's rules, the metainfo
+)
+# What the tests and the developer's tools need besides: scripts/test.sh adds it, and so do the
+# package, benchmark, screenshot, fuzzing and window comparison scripts.
+tests=(
+    clang libclang-rt-14-dev llvm    # the sanitized build, libFuzzer and coverage reports
+    xauth                            # xvfb-run, for the window tests on a virtual X server
+    locales                          # a decimal-comma locale for the locale test
+    imagemagick                      # "import" and "compare", for screenshots of a headless run
+    desktop-file-utils               # the desktop entry's validator (appstreamcli is above)
+    man-db                           # the manual page test renders the page with man
     dpkg-dev lintian                 # the package's dependencies (dpkg-shlibdeps), its checker
-    x11-utils                        # xprop, to read the window class a desktop sees
+    x11-utils                        # xprop and xwininfo, to read the window class a desktop sees
     dbus-daemon at-spi2-core         # a session bus and the accessibility bus for the tests of
                                      # what a screen reader is told
-    "$@"
 )
-# A locale whose decimal separator is a comma: answers must read the same under it.
-locale=de_DE.UTF-8
+# The locales the tests run under, besides the packages.
+test_locales=(
+    de_DE.UTF-8                      # a decimal comma: answers must read the same under it
+)
+
+packages=("${build_and_run[@]}")
+locales_wanted=()
+if [[ "${1:-}" == --tests ]]; then
+    shift
+    packages+=("${tests[@]}")
+    locales_wanted+=("${test_locales[@]}")
+fi
+packages+=("$@")
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     echo "This machine has no apt. Install these packages (their Debian 12 names) with its own" >&2
-    echo "package manager, and the locale $locale, then build with plain CMake (see README.md):" >&2
+    echo "package manager, then build with plain CMake (see README.md):" >&2
     echo "    ${packages[*]}" >&2
+    ((${#locales_wanted[@]} == 0)) || echo "and make these locales: ${locales_wanted[*]}" >&2
     exit 2
 fi
 
@@ -45,10 +63,16 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
         || missing+=("$package")
 done
-has_locale() { locale -a 2>/dev/null | grep -qix "${locale/UTF-8/utf8}"; }
+has_locale() { locale -a 2>/dev/null | grep -qix "${1/UTF-8/utf8}"; }
+missing_locales=()
+for wanted in "${locales_wanted[@]}"; do
+    has_locale "$wanted" || missing_locales+=("$wanted")
+done
 
 if [[ "${CHECK_ONLY:-}" == 1 ]]; then
-    has_locale || missing+=("the $locale locale")
+    for wanted in "${missing_locales[@]}"; do
+        missing+=("the $wanted locale")
+    done
     ((${#missing[@]} == 0)) || { printf '%s\n' "${missing[@]}"; exit 1; }
     exit 0
 fi
@@ -59,8 +83,10 @@ if ((${#missing[@]})); then
     apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if ! has_locale; then
-    sed -i "s/^# *\($locale UTF-8\)/\1/" /etc/locale.gen
-    grep -q "^$locale UTF-8" /etc/locale.gen || echo "$locale UTF-8" >> /etc/locale.gen
+if ((${#missing_locales[@]})); then
+    for wanted in "${missing_locales[@]}"; do
+        sed -i "s/^# *\($wanted UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^$wanted UTF-8" /etc/locale.gen || echo "$wanted UTF-8" >> /etc/locale.gen
+    done
     locale-gen
 fi

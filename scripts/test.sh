@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and runs every test; then builds everything again with clang and the address,
-# undefined-behaviour and leak checkers and runs every test there too, with short fuzz runs.
+# Sets up with what the tests need, builds and runs every test; then builds everything again
+# with clang and the address, undefined-behaviour and leak checkers and runs every test there
+# too, with short fuzz runs.
 # Fails when any test fails or a checker reports anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh -DZORVIK_REQUIRE_XCB_TESTS=ON -DZORVIK_REQUIRE_DESKTOP_TESTS=ON
+bash scripts/build.sh --tests -DZORVIK_REQUIRE_XCB_TESTS=ON -DZORVIK_REQUIRE_DESKTOP_TESTS=ON
 (cd build && ctest --output-on-failure)
 bash scripts/sanitized-build.sh -DZORVIK_REQUIRE_XCB_TESTS=ON -DZORVIK_REQUIRE_DESKTOP_TESTS=ON
 (cd build-sanitize && ctest --output-on-failure)

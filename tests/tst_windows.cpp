@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -217,6 +218,9 @@ private slots:
     void closingAboutOnlyClosesIt();
     void aboutIsAnOrdinaryWindowThatEscapeLeavesOpen();
     void retryTypesOverTheLastEntry();
+    void retryEntryIsSelectedWhenTheKeyboardComesBackLate();
+    void nextTryIsNotSelectedAgainOnceStarted_data();
+    void nextTryIsNotSelectedAgainOnceStarted();
     void settingsWindowShowsItsFocusFromTheStart();
     void everyColourComesFromThePalette_data();
     void everyColourComesFromThePalette();
@@ -254,6 +258,7 @@ private:
     void answerRight() { answer(QString::number(product())); }
     void chooseMenuItem(const QString &menu, const QString &item);
     void verifyGridShows(int rows, int columns);
+    void keyboardElsewhereAndBack(const Step &meanwhile);
 
     void addPaletteRows();
     void usePalette(const QPalette &palette);
@@ -883,6 +888,65 @@ void WindowsTest::retryTypesOverTheLastEntry()
     QCOMPARE(txtC()->text(), QString::number(product()));
     QTest::keyClick(txtC(), Qt::Key_Return);
     QCOMPARE(messages_->texts(), QStringList{wellDone});
+}
+
+// The keyboard goes to the About window, and back to the answer box once meanwhile has run.
+void WindowsTest::keyboardElsewhereAndBack(const Step &meanwhile)
+{
+    chooseMenuItem("&Help", "About ");
+    QTRY_VERIFY(about() && about()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(about()));
+    QVERIFY(!txtC()->hasFocus());
+    meanwhile();
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), txtC());
+}
+
+void WindowsTest::retryEntryIsSelectedWhenTheKeyboardComesBackLate()
+{
+    // However late the keyboard comes back to the answer box after a message box, the entry
+    // is selected when it does.
+    start("cmdstart");
+    const QString wrong = QString::number(product() + 1);
+    answer(wrong);
+    // On the way back, an activation of the main window reaches the answer box before the
+    // keyboard, as from a slow window system: a line edit answers an activation with a
+    // deselect a moment later unless it has the keyboard by then, and here it has not.
+    keyboardElsewhereAndBack([this, &wrong] {
+        QCOMPARE(txtC()->selectedText(), wrong);
+        QEvent lateActivation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(txtC(), &lateActivation);
+        QCoreApplication::sendPostedEvents(txtC(), QEvent::MetaCall);
+        QCOMPARE(txtC()->selectedText(), QString());
+    });
+    QCOMPARE(txtC()->selectedText(), wrong);
+}
+
+void WindowsTest::nextTryIsNotSelectedAgainOnceStarted_data()
+{
+    QTest::addColumn<Step>("edit");
+    QTest::newRow("a typed digit") << Step([this] { QTest::keyClick(txtC(), Qt::Key_5); });
+    QTest::newRow("a digit from an input method") << Step([this] {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("5"));
+        QCoreApplication::sendEvent(txtC(), &commit);
+    });
+    QTest::newRow("a click in the box")
+            << Step([this] { QTest::mouseClick(txtC(), Qt::LeftButton); });
+}
+
+void WindowsTest::nextTryIsNotSelectedAgainOnceStarted()
+{
+    // Once the user has begun the next try, the keyboard coming back leaves it as it is, with
+    // nothing selected that the next digit would replace.
+    QFETCH(Step, edit);
+    start("cmdstart");
+    answer(QString::number(product() + 1));
+    edit();
+    QVERIFY(txtC()->selectedText().isEmpty());
+    keyboardElsewhereAndBack([] {});
+    QCOMPARE(txtC()->selectedText(), QString());
 }
 
 void WindowsTest::settingsWindowShowsItsFocusFromTheStart()

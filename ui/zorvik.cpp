@@ -2,6 +2,7 @@
 #include "zorvik.h"
 
 #include "accessibility.h"
+#include "answerbox.h"
 #include "captionroom.h"
 #include "controls.h"
 #include "frmabout.h"
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -138,7 +138,7 @@ void Zorvik::makeAnswerBox()
 {
     if (txtC)
         return;
-    txtC = addControl<QLineEdit>(centralWidget(), QStringLiteral("txtC"), {344, 13, 100, 53});
+    txtC = addControl<AnswerBox>(centralWidget(), QStringLiteral("txtC"), {344, 13, 100, 53});
     txtC->stackUnder(imgright);
     txtC->setFrame(false);
     txtC->setMaxLength(std::numeric_limits<int>::max()); // the answer box has no length limit
@@ -345,7 +345,7 @@ void Zorvik::showMessageBox(const QString &text)
     // Not every window system hands the keyboard back to the window under a closed box; the
     // next answer must be typed without touching the mouse, and a retry types over the last.
     activateWindow();
-    txtC->selectAll();
+    txtC->selectForNextTry();
 }
 
 void Zorvik::stepFocus()

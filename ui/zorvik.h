@@ -15,8 +15,8 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
+class AnswerBox;
 class Options;
 class frmAbout;
 class HintPicture;
@@ -82,7 +82,7 @@ private:
 
     QLabel *LabelA = nullptr;
     QLabel *LabelB = nullptr;
-    QLineEdit *txtC = nullptr; // made when first needed, as the hint tiles are
+    AnswerBox *txtC = nullptr; // made when first needed, as the hint tiles are
     QLabel *imgright = nullptr;
     QPushButton *cmdHint = nullptr;
     QLabel *Lblright = nullptr;
