@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "windowsystem.h"
 #include "zorvik.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral(ZORVIK_APP_NAME));
     QApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZORVIK_APP_ID));
+    chooseWindowSystem();
     QApplication app(argc, argv);
     Zorvik zorvik; // opens the settings window; the main window shows when a quiz starts
     return app.exec();
