@@ -12,6 +12,8 @@ packages=(
     build-essential cmake            # compiler, CMake and CTest
     clang libclang-rt-14-dev llvm    # the sanitized build, libFuzzer and coverage reports
     qt6-base-dev                     # Qt 6 Widgets and Qt Test
+    libwayland-dev                   # the Wayland client library, to ask a compositor at start
+                                     # whether it draws the windows' frames
     libxcb1-dev                      # xcb, to ask an X11 window manager for window states
     xvfb xauth                       # a virtual X server for the window tests and headless runs
     fonts-liberation                 # metric-compatible stand-ins for Courier New and MS Sans Serif
@@ -22,6 +24,9 @@ packages=(
     x11-utils                        # xprop, to read the window class a desktop sees
     dbus-daemon at-spi2-core         # a session bus and the accessibility bus for the tests of
                                      # what a screen reader is told
+    # The tests on Wayland: compositors that draw no frames (weston) and that draw them (sway),
+    # Qt's Wayland platform, and xdotool to find a window on X.
+    weston sway qt6-wayland xdotool
     "$@"
 )
 # A locale whose decimal separator is a comma: answers must read the same under it.
