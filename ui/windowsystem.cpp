@@ -98,8 +98,10 @@ void chooseWindowSystem()
     if (!compositor)
         return;
     // Such a desktop stretches an X11 program's windows on a scaled screen: text and hearts
-    // blur. Without an X11 server the toolkit would only warn before falling back to Wayland.
+    // blur. Without an X11 server the toolkit would only warn before turning to Wayland.
     const bool x11Serves = !compositor->drawsFrames && compositor->largestScale == 1
             && !qEnvironmentVariableIsEmpty("DISPLAY");
-    qputenv("QT_QPA_PLATFORM", QByteArray(x11Serves ? "xcb;wayland" : "wayland"));
+    // The other one follows, for the toolkit to take where the first is missing: Qt's Wayland
+    // platform comes in a package of its own.
+    qputenv("QT_QPA_PLATFORM", QByteArray(x11Serves ? "xcb;wayland" : "wayland;xcb"));
 }
