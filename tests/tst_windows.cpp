@@ -103,10 +103,14 @@ bool windowSystemObeysTheProgram()
 }
 
 // Waits until the window system has given the window the keyboard, as it does to a window
-// that opens or that the user goes back to.
+// that opens or that the user goes back to, and one of its controls has taken it.
 void waitForKeyboard(QWidget *window)
 {
-    QTRY_VERIFY2(window->isActiveWindow(), qPrintable(window->objectName()));
+    const auto hasKeyboard = [window] {
+        const QWidget *focused = QApplication::focusWidget();
+        return window->isActiveWindow() && focused && focused->window() == window;
+    };
+    QTRY_VERIFY2(hasKeyboard(), qPrintable(window->objectName()));
 }
 
 // The user goes back to a window that is open, as with a click on it. On Wayland only the
