@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language.h"
+#include "windowsystem.h"
 #include "zorvik.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral(ZORVIK_APP_NAME));
     QApplication::setApplicationVersion(QStringLiteral(ZORVIK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZORVIK_APP_ID));
+    chooseWindowSystem();
     QApplication app(argc, argv);
     Language::useDesktopLanguage();
     Zorvik zorvik; // opens the settings window; the main window shows when a quiz starts

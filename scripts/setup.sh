@@ -15,6 +15,8 @@ build_and_run=(
     qt6-base-dev                     # Qt 6 Widgets, Qt Test and the X11 platform plugin
     qt6-tools-dev qt6-l10n-tools     # lupdate and lrelease, for the translations
     qt6-translations-l10n            # Qt's own texts (the message box's button) in each language
+    libwayland-dev                   # the Wayland client library, to ask a compositor at start
+                                     # whether it draws the windows' frames
     libxcb1-dev                      # xcb, to ask an X11 window manager for window states
     xvfb                             # a virtual X server for a run without a display
     fonts-liberation                 # metric-compatible stand-ins for Courier New and MS Sans Serif
@@ -35,6 +37,9 @@ tests=(
     x11-utils                        # xprop and xwininfo, to read the window class a desktop sees
     dbus-daemon at-spi2-core         # a session bus and the accessibility bus for the tests of
                                      # what a screen reader is told
+    # The tests on Wayland: compositors that draw no frames (weston) and that draw them (sway),
+    # Qt's Wayland platform, and xdotool to find a window on X.
+    weston sway qt6-wayland xdotool
 )
 # The locales the tests run under, besides the packages.
 test_locales=(

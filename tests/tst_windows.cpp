@@ -97,6 +97,36 @@ T *topLevel()
     return windows.isEmpty() ? nullptr : windows.front();
 }
 
+// Whether the window system lets a program place its own windows and move the keyboard
+// between them; a Wayland compositor does both itself.
+bool windowSystemObeysTheProgram()
+{
+    return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
+// Waits until the window system has given the window the keyboard, as it does to a window
+// that opens or that the user goes back to, and one of its controls has taken it.
+void waitForKeyboard(QWidget *window)
+{
+    const auto hasKeyboard = [window] {
+        const QWidget *focused = QApplication::focusWidget();
+        return window->isActiveWindow() && focused && focused->window() == window;
+    };
+    QTRY_VERIFY2(hasKeyboard(), qPrintable(window->objectName()));
+}
+
+// The user goes back to a window that is open, as with a click on it. On Wayland only the
+// user's own input moves the keyboard, through the compositor; the test stands in for that
+// click by telling the program which window has it.
+void goBackTo(QWidget *window)
+{
+    if (windowSystemObeysTheProgram())
+        window->activateWindow();
+    else
+        QApplication::setActiveWindow(window);
+    waitForKeyboard(window);
+}
+
 // A dark desktop theme: light text on dark greys, the buttons lighter than the window so that a
 // text painted on the one in the colour of the other shows.
 QPalette darkPalette()
@@ -305,7 +335,7 @@ void WindowsTest::clickOption(const QString &name)
 void WindowsTest::start(const QString &button)
 {
     QTest::mouseClick(optionsChild<QPushButton>(button), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    waitForKeyboard(main_.get());
 }
 
 void WindowsTest::answer(const QString &entry)
@@ -606,8 +636,7 @@ void WindowsTest::settingsChangedBesideTheMainWindowApplyFromTheNextDraw()
     QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), question);
     verifyGridShows(0, 0);
 
-    main_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    goBackTo(main_.get());
     answerRight();
     QCOMPARE(caption("LabelB"), QStringLiteral("5"));
     QVERIFY(!mainChild<QPushButton>("cmdHint")->isVisible());
@@ -641,8 +670,7 @@ void WindowsTest::hintShowsTheQuestionOnScreenAfterAChoiceBesideIt()
     chooseMenuItem("Settings", "Options mode");
     QTRY_VERIFY(options()->isVisible());
     clickOption(QString::fromStdString(choice.controlName()));
-    main_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    goBackTo(main_.get());
     QTest::mouseClick(mainChild<QPushButton>("cmdHint"), Qt::LeftButton);
 
     verifyGridShows(3, 7);
@@ -656,8 +684,11 @@ void WindowsTest::settingsWorkFromTheKeyboard()
 {
     // Tab goes from group to group, reaching each at its selected option; the arrow keys move
     // within a group and choose as a click does.
-    QVERIFY(QTest::qWaitForWindowActive(options()));
-    const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    waitForKeyboard(options());
+    const auto focused = [] {
+        const QWidget *widget = QApplication::focusWidget();
+        return widget ? widget->objectName() : QString();
+    };
     const auto tab = [](int times = 1) {
         for (int i = 0; i < times; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -698,7 +729,7 @@ void WindowsTest::settingsWorkFromTheKeyboard()
     tab(3);
     QCOMPARE(focused(), QStringLiteral("cmdstart"));
     press(Qt::Key_Space);
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    waitForKeyboard(main_.get());
     QCOMPARE(caption("LabelA") + " X " + caption("LabelB"), QStringLiteral("1 X 10"));
     QVERIFY(!mainChild<QPushButton>("cmdHint")->isVisible());
     QCOMPARE(QApplication::focusWidget(), txtC());
@@ -748,11 +779,14 @@ void WindowsTest::aboutRoundTripLeavesThePracticeUnchanged()
     chooseMenuItem("&Help", "About ");
     QTRY_VERIFY(about() && about()->isVisible());
     QCOMPARE(about()->windowTitle(), QStringLiteral("About "));
-    QCOMPARE(about()->geometry(), QRect(156, 129, 400, 262));
+    QCOMPARE(about()->size(), QSize(400, 262));
+    // A Wayland compositor tells a program nothing of where its windows are.
+    if (windowSystemObeysTheProgram())
+        QCOMPARE(about()->geometry().topLeft(), QPoint(156, 129));
     QCOMPARE(control<QLabel>(about(), "Label1")->text(),
              QStringLiteral("Zorvik 2000 Version 1.0"));
 
-    QVERIFY(QTest::qWaitForWindowActive(about()));
+    waitForKeyboard(about());
     QTest::keyClick(control<QPushButton>(about(), "OK"), Qt::Key_Return);
     QVERIFY(!about()->isVisible());
     QVERIFY(main_->isVisible());
@@ -783,8 +817,7 @@ void WindowsTest::programEnds_data()
         start("cmdstart");
         chooseMenuItem("&Help", "About ");
         QTRY_VERIFY(about() && about()->isVisible());
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+        goBackTo(main_.get());
     };
     const Step exitByKeyboard = [this] {
         QTest::keyClick(main_.get(), Qt::Key_F, Qt::AltModifier);
@@ -841,22 +874,22 @@ void WindowsTest::aboutIsAnOrdinaryWindowThatEscapeLeavesOpen()
     start("cmdstart");
     chooseMenuItem("&Help", "About ");
     QTRY_VERIFY(about() && about()->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(about()));
+    waitForKeyboard(about());
 
     // Owned by no window and kept above none, so it can go behind the main window.
     QVERIFY(!about()->parentWidget());
     QCOMPARE(about()->windowType(), Qt::Window);
     QCOMPARE(about()->windowModality(), Qt::NonModal);
     QVERIFY(!about()->windowHandle()->transientParent());
-    QCOMPARE(about()->geometry().topLeft(), QPoint(156, 129));
+    if (windowSystemObeysTheProgram())
+        QCOMPARE(about()->geometry().topLeft(), QPoint(156, 129));
 
     QTest::keyClick(about(), Qt::Key_Escape);
     QTest::keyClick(about()->findChild<QPushButton *>("OK"), Qt::Key_Escape);
     QVERIFY(about()->isVisible());
 
     // The main window takes answers while About stays open beside it.
-    main_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    goBackTo(main_.get());
     answerRight();
     QVERIFY(about()->isVisible());
 }
@@ -952,7 +985,7 @@ void WindowsTest::nextTryIsNotSelectedAgainOnceStarted()
 void WindowsTest::settingsWindowShowsItsFocusFromTheStart()
 {
     // Before any key: the focused option looks different from the same option unfocused.
-    QVERIFY(QTest::qWaitForWindowActive(options()));
+    waitForKeyboard(options());
     auto *focused = optionsChild<QRadioButton>("rdoQtypeRand");
     QCOMPARE(QApplication::focusWidget(), focused);
     const QImage withFocus = focused->grab().toImage();
@@ -1163,7 +1196,7 @@ void WindowsTest::onlyTheSettingsWindowIsInTheTaskBar()
 {
 #if QT_CONFIG(xcb)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("window states are X11's");
+        QSKIP("only X11 has a request that keeps a window out of the task bar");
     start("cmdstart");
     openAllWindows();
     const auto states = [](QWidget *window) { return X11Window(window).atoms("_NET_WM_STATE"); };
