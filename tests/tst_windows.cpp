@@ -928,11 +928,10 @@ void WindowsTest::keyboardElsewhereAndBack(const Step &meanwhile)
 {
     chooseMenuItem("&Help", "About ");
     QTRY_VERIFY(about() && about()->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(about()));
+    waitForKeyboard(about());
     QVERIFY(!txtC()->hasFocus());
     meanwhile();
-    main_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    goBackTo(main_.get());
     QTRY_COMPARE(QApplication::focusWidget(), txtC());
 }
 
@@ -940,6 +939,9 @@ void WindowsTest::retryEntryIsSelectedWhenTheKeyboardComesBackLate()
 {
     // However late the keyboard comes back to the answer box after a message box, the entry
     // is selected when it does.
+    if (!windowSystemObeysTheProgram())
+        QSKIP("Only the compositor moves the keyboard between windows: the test cannot hold "
+              "it away from the main window while an activation arrives.");
     start("cmdstart");
     const QString wrong = QString::number(product() + 1);
     answer(wrong);
