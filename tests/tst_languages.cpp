@@ -122,20 +122,16 @@ struct Run
         main->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     }
 
-    Options *options() const
+    template<typename Window>
+    static Window *window()
     {
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *options = qobject_cast<Options *>(window))
-                return options;
+            if (auto *found = qobject_cast<Window *>(window))
+                return found;
         return nullptr;
     }
-    frmAbout *about() const
-    {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *about = qobject_cast<frmAbout *>(window))
-                return about;
-        return nullptr;
-    }
+    Options *options() const { return window<Options>(); }
+    frmAbout *about() const { return window<frmAbout>(); }
     QList<QWidget *> windows() const { return {options(), main.get(), about()}; }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "captionroom.h"
 
+#include "controls.h"
 #include "language.h"
 
 #include <QAbstractButton>
@@ -123,17 +124,12 @@ void widenIfNeeded(QWidget *control)
     const QRect own = logicalPlace(control);
     const int widest = rightmostEdge(control) - own.left() + 1;
     const int width = std::min(neededWidth(control, widest), widest);
-    if (width <= own.width())
-        return;
-    const QWidget *parent = control->parentWidget();
-    control->setGeometry(QStyle::visualRect(parent->layoutDirection(), parent->rect(),
-                                            QRect(own.topLeft(), QSize(width, own.height()))));
+    if (width > own.width())
+        place(control, QRect(own.topLeft(), QSize(width, own.height())));
 }
 
 void widenWhereNeeded(QWidget *container)
 {
-    if (Language::speaksEnglish())
-        return;
     for (QWidget *control : container->findChildren<QWidget *>())
         if (!control->isWindow())
             widenIfNeeded(control);
