@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Ends the program on a Wayland desktop RUNS times in each of the ways a user ends it: closing
+# the settings window, Exit from the File menu during practice, and closing the main window
+# during practice; each time the program starts afresh. It runs under
+# "with-compositor.sh weston --debug": it finds the windows where weston-debug says weston shows
+# them, and clicks and types as a user would, through weston's window on the X server that
+# DISPLAY names. An ending passes when the program ends by itself within 30 seconds with status
+# 0 and has written nothing on its error output: no abort, no checker's report, no warning.
+# Usage: program-ending.sh PROGRAM [RUNS]; RUNS is 5 unless given.
+set -euo pipefail
+program=$1
+runs=${2:-5}
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+
+# The X window weston shows its screen in: the pointer and the keyboard reach weston there.
+screen=$(xdotool search --class '^Weston Compositor$' | head -n 1)
+[[ -n $screen ]] || { echo "no weston window on the X server" >&2; exit 1; }
+xdotool windowfocus --sync "$screen"
+# Weston follows the pointer only once it has come in from outside its window.
+read -r width height < <(xdotool getdisplaygeometry)
+xdotool mousemove $((width - 1)) $((height - 1))
+
+# "x1 y1 x2 y2 top" of a view of the program's process whose description holds WHAT (a
+# window's title, or a role), as weston shows it now: its frame and where its client area
+# begins; nothing when weston shows none.
+view() {
+    weston-debug scene-graph 2>/dev/null | awk -v pid="PID $1," -v what="$2" '
+        /^\tView / { inside = index($0, pid) && index($0, what) }
+        inside && /position:/ { gsub(/[(),>-]/, " "); x1 = $2; y1 = $3; x2 = $4; y2 = $5 }
+        inside && /opaque: / { gsub(/[(),>-]/, " "); top = $3 }
+        inside && /outputs:/ { print x1, y1, x2, y2, (top == "" ? y1 : top); exit }'
+}
+
+# Waits until weston shows the view, or no longer shows it (GONE), and prints it.
+await() {
+    local pid=$1 what=$2 gone=${3:-} seen
+    for _ in $(seq 300); do
+        seen=$(view "$pid" "$what")
+        if [[ -z $gone && -n $seen ]] || [[ -n $gone && -z $seen ]]; then
+            echo "$seen"
+            return
+        fi
+        sleep 0.1
+    done
+    if [[ -n $gone ]]; then
+        echo "weston still shows $what" >&2
+    else
+        echo "weston never showed $what" >&2
+    fi
+    return 1
+}
+
+click() {
+    xdotool mousemove --window "$screen" "$1" "$2" click 1
+}
+
+# Qt's own title bar, on a desktop that draws no frames, has its close box 18 pixels wide and
+# 8 from the frame's right edge, in the middle of the bar's height.
+click_close_box() {
+    local x1 y1 x2 y2 top
+    read -r x1 y1 x2 y2 top <<<"$1"
+    click $((x2 - 8 - 9)) $(((y1 + top) / 2))
+}
+
+# "Start Practice" in the settings window's client area, whose left edge is the frame's plus 3.
+start_practice() {
+    local x1 y1 x2 y2 top
+    read -r x1 y1 x2 y2 top <<<"$(await "$1" "'Options'")"
+    click $((x1 + 3 + 24 + 48)) $((top + 320 + 12))
+    await "$1" "'Options'" gone >/dev/null
+    await "$1" "'Zorvik 2001'"
+}
+
+end_by() {
+    local x1 y1 x2 y2 top
+    case $2 in
+    closing-settings) click_close_box "$(await "$1" "'Options'")" ;;
+    exit-from-menu)
+        # "File" opens at the menu bar's left end; the one item of its menu is "Exit".
+        read -r x1 y1 x2 y2 top <<<"$(start_practice "$1")"
+        click $((x1 + 3 + 12)) $((top + 10))
+        read -r x1 y1 x2 y2 top <<<"$(await "$1" "role xdg_popup")"
+        click $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
+        ;;
+    closing-main-window) click_close_box "$(start_practice "$1")" ;;
+    esac
+}
+
+# Ends one run of the program the given way; says what went wrong, if anything.
+ending() {
+    QT_QPA_PLATFORM=wayland "$program" 2>"$errors" &
+    local pid=$! status=0
+    end_by "$pid" "$1" || { kill "$pid"; wait "$pid" 2>/dev/null; return 1; }
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        echo "it did not end"
+        return
+    fi
+    wait "$pid" || status=$?
+    if ((status != 0)); then
+        echo "it ended with status $status: $(head -n 3 "$errors")"
+    elif [[ -s $errors ]]; then
+        echo "it wrote: $(head -n 3 "$errors")"
+    fi
+}
+
+failures=0
+for way in closing-settings exit-from-menu closing-main-window; do
+    for ((run = 1; run <= runs; ++run)); do
+        problem=$(ending "$way" 2>&1) || problem=${problem:-"the program could not be driven"}
+        if [[ -n $problem ]]; then
+            echo "FAIL: $way, run $run: $problem"
+            ((++failures))
+        fi
+    done
+    echo "$way: $runs endings"
+done
+echo "$((3 * runs - failures)) passed, $failures failed"
+((failures == 0))
