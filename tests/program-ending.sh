@@ -18,9 +18,9 @@ trap 'rm -f "$errors"' EXIT
 screen=$(xdotool search --class '^Weston Compositor$' | head -n 1)
 [[ -n $screen ]] || { echo "no weston window on the X server" >&2; exit 1; }
 xdotool windowfocus --sync "$screen"
-# Weston follows the pointer only once it has come in from outside its window.
+# Weston takes the pointer's place when it comes in from outside its window, but now and then
+# misses where the pointer moves within it: every click comes in from outside.
 read -r width height < <(xdotool getdisplaygeometry)
-xdotool mousemove $((width - 1)) $((height - 1))
 
 # "x1 y1 x2 y2 top" of a view of the program's process whose description holds WHAT (a
 # window's title, or a role), as weston shows it now: its frame and where its client area
@@ -53,7 +53,8 @@ await() {
 }
 
 click() {
-    xdotool mousemove --window "$screen" "$1" "$2" click 1
+    xdotool mousemove --sync $((width - 1)) $((height - 1)) \
+        mousemove --sync --window "$screen" "$1" "$2" click 1
 }
 
 # Qt's own title bar, on a desktop that draws no frames, has its close box 18 pixels wide and
