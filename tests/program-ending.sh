@@ -18,8 +18,6 @@ trap 'rm -f "$errors"' EXIT
 screen=$(xdotool search --class '^Weston Compositor$' | head -n 1)
 [[ -n $screen ]] || { echo "no weston window on the X server" >&2; exit 1; }
 xdotool windowfocus --sync "$screen"
-# Weston takes the pointer's place when it comes in from outside its window, but now and then
-# misses where the pointer moves within it: every click comes in from outside.
 read -r width height < <(xdotool getdisplaygeometry)
 
 # "x1 y1 x2 y2 top" of a view of the program's process whose description holds WHAT (a
@@ -52,9 +50,14 @@ await() {
     return 1
 }
 
+# A click as a hand makes it: the pointer comes into weston's window from outside (weston now
+# and then misses where the pointer goes within it otherwise), moves to the place and rests
+# there a moment before the button goes down (weston gives the pointer to the window under it
+# as it moves, not as it jumps).
 click() {
     xdotool mousemove --sync $((width - 1)) $((height - 1)) \
-        mousemove --sync --window "$screen" "$1" "$2" click 1
+        mousemove --sync --window "$screen" $(($1 - 1)) "$2" sleep 0.1 \
+        mousemove --sync --window "$screen" "$1" "$2" sleep 0.1 click 1
 }
 
 # Qt's own title bar, on a desktop that draws no frames, has its close box 18 pixels wide and
