@@ -4,9 +4,9 @@
 # the settings window, Exit from the File menu during practice, and closing the main window
 # during practice; each time the program starts afresh. It runs under
 # "with-compositor.sh weston --debug": it finds the windows where weston-debug says weston shows
-# them, and clicks and types as a user would, through weston's window on the X server that
-# DISPLAY names. An ending passes when the program ends by itself within 30 seconds with status
-# 0 and has written nothing on its error output: no abort, no checker's report, no warning.
+# them, and clicks as a user would, through weston's window on the X server that DISPLAY names.
+# An ending passes when the program ends by itself within 30 seconds with status 0 and has
+# written nothing on its error output: no abort, no checker's report, no warning.
 # Usage: program-ending.sh PROGRAM [RUNS]; RUNS is 5 unless given.
 set -euo pipefail
 program=$1
@@ -40,6 +40,7 @@ await() {
             echo "$seen"
             return
         fi
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
     if [[ -n $gone ]]; then
@@ -68,35 +69,51 @@ click_close_box() {
     click $((x2 - 8 - 9)) $(((y1 + top) / 2))
 }
 
-# "Start Practice" in the settings window's client area, whose left edge is the frame's plus 3.
+# "Start Practice" in the settings window's client area, whose left edge is the frame's plus 3;
+# prints the main window's view.
 start_practice() {
-    local x1 y1 x2 y2 top
-    read -r x1 y1 x2 y2 top <<<"$(await "$1" "'Options'")"
+    local seen x1 y1 x2 y2 top
+    seen=$(await "$1" "'Options'") || return 1
+    read -r x1 y1 x2 y2 top <<<"$seen"
     click $((x1 + 3 + 24 + 48)) $((top + 320 + 12))
-    await "$1" "'Options'" gone >/dev/null
+    await "$1" "'Options'" gone >/dev/null || return 1
     await "$1" "'Zorvik 2001'"
 }
 
 end_by() {
-    local x1 y1 x2 y2 top
+    local seen x1 y1 x2 y2 top
     case $2 in
-    closing-settings) click_close_box "$(await "$1" "'Options'")" ;;
+    closing-settings)
+        seen=$(await "$1" "'Options'") || return 1
+        click_close_box "$seen"
+        ;;
     exit-from-menu)
         # "File" opens at the menu bar's left end; the one item of its menu is "Exit".
-        read -r x1 y1 x2 y2 top <<<"$(start_practice "$1")"
+        seen=$(start_practice "$1") || return 1
+        read -r x1 y1 x2 y2 top <<<"$seen"
         click $((x1 + 3 + 12)) $((top + 10))
-        read -r x1 y1 x2 y2 top <<<"$(await "$1" "role xdg_popup")"
+        seen=$(await "$1" "role xdg_popup") || return 1
+        read -r x1 y1 x2 y2 top <<<"$seen"
         click $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
         ;;
-    closing-main-window) click_close_box "$(start_practice "$1")" ;;
+    closing-main-window)
+        seen=$(start_practice "$1") || return 1
+        click_close_box "$seen"
+        ;;
     esac
 }
 
-# Ends one run of the program the given way; says what went wrong, if anything.
+# Ends one run of the program the given way, in English, whose titles the views are found by;
+# says what went wrong, if anything.
 ending() {
-    QT_QPA_PLATFORM=wayland "$program" 2>"$errors" &
+    QT_QPA_PLATFORM=wayland LANGUAGE=en "$program" 2>"$errors" &
     local pid=$! status=0
-    end_by "$pid" "$1" || { kill "$pid"; wait "$pid" 2>/dev/null; return 1; }
+    if ! end_by "$pid" "$1"; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || status=$?
+        echo "it could not be ended that way (status $status): $(head -n 3 "$errors")"
+        return
+    fi
     for _ in $(seq 300); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
@@ -118,7 +135,7 @@ ending() {
 failures=0
 for way in closing-settings exit-from-menu closing-main-window; do
     for ((run = 1; run <= runs; ++run)); do
-        problem=$(ending "$way" 2>&1) || problem=${problem:-"the program could not be driven"}
+        problem=$(ending "$way" 2>&1) || true
         if [[ -n $problem ]]; then
             echo "FAIL: $way, run $run: $problem"
             ((++failures))
