@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
@@ -18,7 +20,8 @@ namespace {
 // Hiding or destroying the window on the main thread releases that object too, with no lock
 // shared with the event thread: should the answer be handled at that moment, libwayland frees
 // the object twice and aborts (the assertion proxy->refcount > 0). A window is therefore
-// hidden only when no answer is owed to it.
+// hidden only when no answer is owed to it. Qt 6.8's platform (Debian 13's) takes one lock on
+// both sides, and there waiting would only hold the end up.
 //
 // Qt hands a window its update request only once every frame's answer has been handled, so an
 // update request that comes after painting stopped says that none is owed. It takes two: the
@@ -68,7 +71,8 @@ private:
 
 void withdraw(const QList<QWidget *> &windows)
 {
-    const bool waitForAnswers = QGuiApplication::platformName() == QLatin1String("wayland");
+    const bool waitForAnswers = QGuiApplication::platformName() == QLatin1String("wayland")
+            && QLibraryInfo::version() < QVersionNumber(6, 8);
     std::vector<std::unique_ptr<LastFrame>> waits;
     for (QWidget *window : windows) {
         if (!window || window->isHidden())

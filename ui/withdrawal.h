@@ -6,7 +6,8 @@
 class QWidget;
 
 // Hides the windows that show, as the program's end closes them; null ones are passed over.
-// On Wayland a window goes only once the compositor has answered the last frame it was sent
-// and that answer has been handled, which takes a frame or two of the compositor's; meanwhile
-// the windows paint nothing and input waits. Elsewhere they are hidden at once.
+// On Wayland, with a Qt before 6.8, a window goes only once the compositor has answered the
+// last frame it was sent and that answer has been handled, which takes a frame or two of the
+// compositor's; meanwhile the windows paint nothing and input waits. Elsewhere they are hidden
+// at once.
 void withdraw(const QList<QWidget *> &windows);
