@@ -320,13 +320,6 @@ void WindowsTest::init()
 
 void WindowsTest::cleanup()
 {
-    // Qt 6.4's Wayland platform aborts in libwayland when a window is destroyed while the
-    // compositor's answer to its last frame is being handled on Qt's event thread; the answer
-    // comes within a repaint of the compositor, so the windows are left that long first.
-    if (!windowSystemObeysTheProgram()) {
-        QGuiApplication::sync();
-        QTest::qWait(100);
-    }
     main_.reset();
     messages_.reset();
     controls_.clear();

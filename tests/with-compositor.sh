@@ -9,14 +9,20 @@
 #     a seat no window of its programs ever has the keyboard.
 #   sway: draws its programs' frames, as KDE Plasma does. Headless; it refuses to run as root,
 #     so a root runs it as the user nobody, who then owns the runtime folder.
-# Usage: with-compositor.sh weston|sway [--scale=N] COMMAND [ARGUMENT...]; exits with the
-# command's status.
+# Usage: with-compositor.sh weston|sway [--scale=N] [--debug] COMMAND [ARGUMENT...]; exits with
+# the command's status. --debug turns on weston's debug extension, through which weston-debug
+# reads where the compositor shows each window (the scene graph).
 set -euo pipefail
 compositor=$1
 shift
 scale=1
 if [[ ${1:-} == --scale=* ]]; then
     scale=${1#--scale=}
+    shift
+fi
+debug=()
+if [[ ${1:-} == --debug ]]; then
+    debug=(--debug)
     shift
 fi
 
@@ -38,7 +44,7 @@ weston)
     # No idle time: the desktop would lock its screen in the middle of a long test.
     XDG_RUNTIME_DIR=$runtime weston --no-config --backend=x11-backend.so --use-pixman \
         --width=1200 --height=900 --scale="$scale" --idle-time=0 --socket=wayland-test \
-        --log="$runtime/compositor.log" &
+        "${debug[@]}" --log="$runtime/compositor.log" 2>>"$runtime/compositor.log" &
     ;;
 sway)
     as_user=()
@@ -53,7 +59,7 @@ sway)
         sway --config "$runtime/config" >"$runtime/compositor.log" 2>&1 &
     ;;
 *)
-    echo "usage: with-compositor.sh weston|sway [--scale=N] COMMAND [ARGUMENT...]" >&2
+    echo "usage: with-compositor.sh weston|sway [--scale=N] [--debug] COMMAND [ARGUMENT...]" >&2
     exit 2
     ;;
 esac

@@ -15,6 +15,7 @@
 #include "readaloud.h"
 #include "taskbar.h"
 #include "windowframe.h"
+#include "withdrawal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,7 +83,13 @@ Zorvik::Zorvik(std::unique_ptr<Voice> voice)
     load();
 }
 
-Zorvik::~Zorvik() = default;
+// Windows still open here (the tests drop the main window without ending the program) close as
+// the program's end closes them: destroying a window that shows meets on Wayland what hiding it
+// waits for.
+Zorvik::~Zorvik()
+{
+    closeWindows();
+}
 
 void Zorvik::createQuestionRow(QWidget *client)
 {
@@ -262,12 +269,13 @@ void Zorvik::openAbout()
 
 void Zorvik::endProgram()
 {
-    if (about_)
-        about_->hide();
-    if (options_)
-        options_->hide();
-    hide();
+    closeWindows();
     QCoreApplication::quit();
+}
+
+void Zorvik::closeWindows()
+{
+    withdraw({about_.get(), options_.get(), this});
 }
 
 void Zorvik::closeEvent(QCloseEvent *event)

@@ -79,6 +79,7 @@ private:
     void load();
     void openOptions();
     void openAbout();
+    void closeWindows();
     Options &options();
     frmAbout &about();
 

@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Ends the program on a Wayland desktop RUNS times in each of the ways a user ends it: closing
+# the settings window, Exit from the File menu during practice, and closing the main window
+# during practice; each time the program starts afresh. It runs under
+# "with-compositor.sh weston --debug": it finds the windows where weston-debug says weston shows
+# them, and clicks as a user would, through weston's window on the X server that DISPLAY names.
+# An ending passes when the program ends by itself within 30 seconds with status 0 and has
+# written nothing on its error output: no abort, no checker's report, no warning.
+# Usage: program-ending.sh PROGRAM [RUNS]; RUNS is 5 unless given.
+set -euo pipefail
+program=$1
+runs=${2:-5}
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+
+# The X window weston shows its screen in: the pointer and the keyboard reach weston there.
+screen=$(xdotool search --class '^Weston Compositor$' | head -n 1)
+[[ -n $screen ]] || { echo "no weston window on the X server" >&2; exit 1; }
+xdotool windowfocus --sync "$screen"
+read -r width height < <(xdotool getdisplaygeometry)
+
+# "x1 y1 x2 y2 top" of a view of the program's process whose description holds WHAT (a
+# window's title, or a role), as weston shows it now: its frame and where its client area
+# begins; nothing when weston shows none.
+view() {
+    weston-debug scene-graph 2>/dev/null | awk -v pid="PID $1," -v what="$2" '
+        /^\tView / { inside = index($0, pid) && index($0, what) }
+        inside && /position:/ { gsub(/[(),>-]/, " "); x1 = $2; y1 = $3; x2 = $4; y2 = $5 }
+        inside && /opaque: / { gsub(/[(),>-]/, " "); top = $3 }
+        inside && /outputs:/ { print x1, y1, x2, y2, (top == "" ? y1 : top); exit }'
+}
+
+# Waits until weston shows the view, or no longer shows it (GONE), and prints it.
+await() {
+    local pid=$1 what=$2 gone=${3:-} seen
+    for _ in $(seq 300); do
+        seen=$(view "$pid" "$what")
+        if [[ -z $gone && -n $seen ]] || [[ -n $gone && -z $seen ]]; then
+            echo "$seen"
+            return
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ -n $gone ]]; then
+        echo "weston still shows $what" >&2
+    else
+        echo "weston never showed $what" >&2
+    fi
+    return 1
+}
+
+# A click as a hand makes it: the pointer comes into weston's window from outside (weston now
+# and then misses where the pointer goes within it otherwise), moves to the place and rests
+# there a moment before the button goes down (weston gives the pointer to the window under it
+# as it moves, not as it jumps).
+click() {
+    xdotool mousemove --sync $((width - 1)) $((height - 1)) \
+        mousemove --sync --window "$screen" $(($1 - 1)) "$2" sleep 0.1 \
+        mousemove --sync --window "$screen" "$1" "$2" sleep 0.1 click 1
+}
+
+# Qt's own title bar, on a desktop that draws no frames, has its close box 18 pixels wide and
+# 8 from the frame's right edge, in the middle of the bar's height.
+click_close_box() {
+    local x1 y1 x2 y2 top
+    read -r x1 y1 x2 y2 top <<<"$1"
+    click $((x2 - 8 - 9)) $(((y1 + top) / 2))
+}
+
+# "Start Practice" in the settings window's client area, whose left edge is the frame's plus 3;
+# prints the main window's view.
+start_practice() {
+    local seen x1 y1 x2 y2 top
+    seen=$(await "$1" "'Options'") || return 1
+    read -r x1 y1 x2 y2 top <<<"$seen"
+    click $((x1 + 3 + 24 + 48)) $((top + 320 + 12))
+    await "$1" "'Options'" gone >/dev/null || return 1
+    await "$1" "'Zorvik 2001'"
+}
+
+end_by() {
+    local seen x1 y1 x2 y2 top
+    case $2 in
+    closing-settings)
+        seen=$(await "$1" "'Options'") || return 1
+        click_close_box "$seen"
+        ;;
+    exit-from-menu)
+        # "File" opens at the menu bar's left end; the one item of its menu is "Exit".
+        seen=$(start_practice "$1") || return 1
+        read -r x1 y1 x2 y2 top <<<"$seen"
+        click $((x1 + 3 + 12)) $((top + 10))
+        seen=$(await "$1" "role xdg_popup") || return 1
+        read -r x1 y1 x2 y2 top <<<"$seen"
+        click $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
+        ;;
+    closing-main-window)
+        seen=$(start_practice "$1") || return 1
+        click_close_box "$seen"
+        ;;
+    esac
+}
+
+# Ends one run of the program the given way, in English, whose titles the views are found by;
+# says what went wrong, if anything.
+ending() {
+    QT_QPA_PLATFORM=wayland LANGUAGE=en "$program" 2>"$errors" &
+    local pid=$! status=0
+    if ! end_by "$pid" "$1"; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || status=$?
+        echo "it could not be ended that way (status $status): $(head -n 3 "$errors")"
+        return
+    fi
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        echo "it did not end"
+        return
+    fi
+    wait "$pid" || status=$?
+    if ((status != 0)); then
+        echo "it ended with status $status: $(head -n 3 "$errors")"
+    elif [[ -s $errors ]]; then
+        echo "it wrote: $(head -n 3 "$errors")"
+    fi
+}
+
+failures=0
+for way in closing-settings exit-from-menu closing-main-window; do
+    for ((run = 1; run <= runs; ++run)); do
+        problem=$(ending "$way" 2>&1) || true
+        if [[ -n $problem ]]; then
+            echo "FAIL: $way, run $run: $problem"
+            ((++failures))
+        fi
+    done
+    echo "$way: $runs endings"
+done
+echo "$((3 * runs - failures)) passed, $failures failed"
+((failures == 0))
