@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Ends the program on a Wayland desktop RUNS times in each of the ways a user ends it: closing
-# the settings window, Exit from the File menu during practice, and closing the main window
-# during practice; each time the program starts afresh. It runs under
-# "with-compositor.sh weston --debug": it finds the windows where weston-debug says weston shows
-# them, and clicks as a user would, through weston's window on the X server that DISPLAY names.
+# the settings window, Exit from the File menu during practice, closing the main window during
+# practice, and closing it while the question is being read aloud; each time the program starts
+# afresh. It runs under "with-compositor.sh weston --debug" and "with-speech.sh": it finds the
+# windows where weston-debug says weston shows them, clicks and types as a user would, through
+# weston's window on the X server that DISPLAY names, and learns from the speech service's log
+# when the voice is ready and when it has been given the question.
 # An ending passes when the program ends by itself within 30 seconds with status 0 and has
 # written nothing on its error output: no abort, no checker's report, no warning.
 # Usage: program-ending.sh PROGRAM [RUNS]; RUNS is 5 unless given.
@@ -80,6 +82,33 @@ start_practice() {
     await "$1" "'Zorvik 2001'"
 }
 
+# Lines of the speech service's log since the program started.
+speech_log() {
+    tail -c +$((log_start + 1)) "$ZORVIK_SPEECH_LOG" 2>/dev/null
+}
+
+# Turns reading aloud on with F7 once the voice has its language, and returns as the service is
+# given the question to say, which takes it a second or so. The switch stays off until the
+# program has heard that the voice is ready, just after the service logs the language: a press
+# the service gives no question for is repeated.
+read_aloud() {
+    local _
+    for _ in $(seq 300); do
+        speech_log | grep -q 'SET SELF LANGUAGE' && break
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    for _ in $(seq 10); do
+        xdotool key F7
+        for _ in $(seq 20); do
+            speech_log | grep -q 'Incoming text: |<speak>[0-9]* times [0-9]*</speak>|' && return
+            sleep 0.1
+        done
+    done
+    echo "the question was never given to the speech service" >&2
+    return 1
+}
+
 end_by() {
     local seen x1 y1 x2 y2 top
     case $2 in
@@ -100,12 +129,18 @@ end_by() {
         seen=$(start_practice "$1") || return 1
         click_close_box "$seen"
         ;;
+    closing-while-reading)
+        seen=$(start_practice "$1") || return 1
+        read_aloud "$1" || return 1
+        click_close_box "$seen"
+        ;;
     esac
 }
 
 # Ends one run of the program the given way, in English, whose titles the views are found by;
 # says what went wrong, if anything.
 ending() {
+    log_start=$(stat -c %s "$ZORVIK_SPEECH_LOG" 2>/dev/null || echo 0)
     QT_QPA_PLATFORM=wayland LANGUAGE=en "$program" 2>"$errors" &
     local pid=$! status=0
     if ! end_by "$pid" "$1"; then
@@ -133,7 +168,7 @@ ending() {
 }
 
 failures=0
-for way in closing-settings exit-from-menu closing-main-window; do
+for way in closing-settings exit-from-menu closing-main-window closing-while-reading; do
     for ((run = 1; run <= runs; ++run)); do
         problem=$(ending "$way" 2>&1) || true
         if [[ -n $problem ]]; then
@@ -143,5 +178,5 @@ for way in closing-settings exit-from-menu closing-main-window; do
     done
     echo "$way: $runs endings"
 done
-echo "$((3 * runs - failures)) passed, $failures failed"
+echo "$((4 * runs - failures)) passed, $failures failed"
 ((failures == 0))
