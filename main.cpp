@@ -43,7 +43,8 @@ int main(int argc, char *argv[])
     // Every window is closed by now. Taken down, Qt's Wayland platform waits for its two event
     // threads, and now and then for ever: the one stopped first can leave a read of the
     // connection that was begun for it, and the other then waits for that read. Nothing is left
-    // to keep or close, so the program ends here without that teardown.
+    // to keep or close (the voice's thread goes with the process, and the speech service ends a
+    // sentence it has begun on its own), so the program ends here without that teardown.
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
         endAtOnce(status);
     return status;
