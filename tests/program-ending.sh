@@ -137,11 +137,12 @@ end_by() {
     esac
 }
 
-# Ends one run of the program the given way, in English, whose titles the views are found by;
-# says what went wrong, if anything.
+# Ends one run of the program the given way, in English, whose titles the views are found by,
+# and in a UTF-8 locale, without which Qt says on the error output that it chose one; says what
+# went wrong, if anything.
 ending() {
     log_start=$(stat -c %s "$ZORVIK_SPEECH_LOG" 2>/dev/null || echo 0)
-    QT_QPA_PLATFORM=wayland LANGUAGE=en "$program" 2>"$errors" &
+    QT_QPA_PLATFORM=wayland LC_ALL=C.UTF-8 LANGUAGE=en "$program" 2>"$errors" &
     local pid=$! status=0
     if ! end_by "$pid" "$1"; then
         kill "$pid" 2>/dev/null || true
