@@ -67,7 +67,7 @@ const QStringList metainfoTexts = {
     QStringLiteral("component/name"),
     QStringLiteral("component/summary"),
     QStringLiteral("component/description/p"),
-    QStringLiteral("component/developer_name"),
+    QStringLiteral(ZORVIK_METAINFO_DEVELOPER_PATH),
     QStringLiteral("component/keywords/keyword"),
     QStringLiteral("component/releases/release/description/p"),
 };
