@@ -214,9 +214,11 @@ std::set<QtTextsAsked::Text> qtTextsShown()
     return recorder.asked;
 }
 
-// The paragraphs of the metainfo the build merges, in one language ("" for English).
+// The paragraphs of the metainfo the build merges, in one language ("" for English), under the
+// tag AppStream matches to the language's locale ("pt_BR" or "pt-BR").
 QStringList metainfoParagraphs(const QString &language)
 {
+    const QString tag = QString(language).replace(u'_', ZORVIK_METAINFO_REGION_SEPARATOR);
     QFile file(QStringLiteral(ZORVIK_METAINFO));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -225,7 +227,7 @@ QStringList metainfoParagraphs(const QString &language)
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement() && reader.name() == QLatin1String("p")
-            && reader.attributes().value("xml:lang") == language)
+            && reader.attributes().value("xml:lang") == tag)
             paragraphs << reader.readElementText(QXmlStreamReader::IncludeChildElements)
                                   .simplified();
     }

@@ -15,12 +15,14 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
 # Where the settings window opens, or nothing when it does not within 30 seconds. The client
-# library traces the program's Wayland requests on its error output.
+# library traces the program's Wayland requests on its error output, each on the object it is
+# sent to: "xdg_toplevel@20.set_title(...)" in Wayland 1.21, "xdg_toplevel#20.set_title(...)" in
+# 1.23.
 opened_on() {
     env "$@" WAYLAND_DEBUG=client "$program" 2>"$log" &
     local pid=$! where=
     for _ in $(seq 300); do
-        if grep -q 'xdg_toplevel@[0-9]*\.set_title("Options")' "$log"; then
+        if grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Options")' "$log"; then
             where=wayland
         elif xdotool search --onlyvisible --name '^Options$' >/dev/null 2>&1; then
             where=x11

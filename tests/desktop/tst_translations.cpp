@@ -67,7 +67,7 @@ const QStringList metainfoTexts = {
     QStringLiteral("component/name"),
     QStringLiteral("component/summary"),
     QStringLiteral("component/description/p"),
-    QStringLiteral("component/developer_name"),
+    QStringLiteral(ZORVIK_METAINFO_DEVELOPER_PATH),
     QStringLiteral("component/keywords/keyword"),
     QStringLiteral("component/releases/release/description/p"),
 };
@@ -201,10 +201,12 @@ void TranslationsTest::metainfoHasEveryTextInTheLanguage_data()
 void TranslationsTest::metainfoHasEveryTextInTheLanguage()
 {
     QFETCH(QString, language);
+    // Under the tag AppStream matches to the language's locale ("pt_BR" or "pt-BR").
+    const QString tag = QString(language).replace(u'_', ZORVIK_METAINFO_REGION_SEPARATOR);
 
     QStringList faults;
     for (const EnglishText &english : std::as_const(englishTexts)) {
-        const QString translation = english.translations.value(language);
+        const QString translation = english.translations.value(tag);
         if (translation.isEmpty())
             faults.append(QStringLiteral("%1 \"%2\" has no translation")
                                   .arg(english.path, english.text.left(40)));
