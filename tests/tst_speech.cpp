@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QtTest>
 
 namespace {
@@ -53,6 +54,17 @@ QString espeakVoice(const QString &translation)
     if (translation.startsWith(QLatin1String("zh_")))
         return QStringLiteral("cmn");
     return translation.toLower().replace(u'_', u'-');
+}
+
+// The version of the installed espeak-ng, whose voices the service speaks with.
+QVersionNumber espeakVersion()
+{
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"), {"--version"});
+    espeak.waitForFinished();
+    static const QRegularExpression version(QStringLiteral("text-to-speech: ([0-9.]+)"));
+    return QVersionNumber::fromString(
+            version.match(QString::fromUtf8(espeak.readAllStandardOutput())).captured(1));
 }
 
 // The phonemes the voice makes of the text.
@@ -181,10 +193,17 @@ void SpeechTest::theVoicedLanguagesAreSaidInThemselves()
         if (!found.isEmpty())
             switches << texts[i] + " " + found;
     }
-    if (voiced)
+    if (voiced) {
         QVERIFY2(switches.isEmpty(), qPrintable(switches.join(u'\n')));
-    else
-        QVERIFY2(!switches.isEmpty(), "every text is said in the language: voice it");
+        return;
+    }
+    // The languages are chosen for Debian 12's voices (espeak-ng 1.51), which say Chinese
+    // characters in English and Hebrew digits not at all; from 1.52 (Debian 13) on they say
+    // these in themselves, and the program still leaves them unvoiced on every release.
+    static const QStringList saidInThemselvesFrom152{"zh_CN", "zh_TW", "he"};
+    if (saidInThemselvesFrom152.contains(translation) && espeakVersion() >= QVersionNumber(1, 52))
+        QEXPECT_FAIL("", "espeak-ng 1.52 says it in itself, and it is not voiced yet", Continue);
+    QVERIFY2(!switches.isEmpty(), "every text is said in the language: voice it");
 }
 
 void SpeechTest::theServiceSaysTheQuestionAndSoundComesOut_data()
