@@ -155,9 +155,13 @@ ending() {
         sleep 0.1
     done
     if kill -0 "$pid" 2>/dev/null; then
+        # A click weston never gave the window leaves the window shown; an end that hangs does
+        # not.
+        local shown
+        shown=$(weston-debug scene-graph 2>/dev/null | grep -c "PID $pid," || true)
         kill "$pid"
         wait "$pid" 2>/dev/null || true
-        echo "it did not end"
+        echo "it did not end, with $shown of its windows still shown"
         return
     fi
     wait "$pid" || status=$?
