@@ -158,7 +158,7 @@ ending() {
         # A click weston never gave the window leaves the window shown; an end that hangs does
         # not.
         local shown
-        shown=$(weston-debug scene-graph 2>/dev/null | grep -c "PID $pid," || true)
+        shown=$(weston-debug scene-graph 2>/dev/null | grep -cP "^\tView .*PID $pid," || true)
         kill "$pid"
         wait "$pid" 2>/dev/null || true
         echo "it did not end, with $shown of its windows still shown"
