@@ -128,6 +128,18 @@ void goBackTo(QWidget *window)
     waitForKeyboard(window);
 }
 
+// A user's click: the pointer goes to the place, then the button goes down and up there, all
+// through the window system's way in, so the program knows where the pointer is, as it does
+// with a real hand on the mouse. A menu takes no click at the place where it opened under the
+// pointer, so an item clicked without the pointer having moved to it is not chosen.
+void clickAsAUser(QWidget *widget, const QPoint &place)
+{
+    QWindow *window = widget->window()->windowHandle();
+    const QPoint inWindow = window->mapFromGlobal(widget->mapToGlobal(place));
+    QTest::mouseMove(window, inWindow);
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
+}
+
 // A dark desktop theme: light text on dark greys, the buttons lighter than the window so that a
 // text painted on the one in the colour of the other shows.
 QPalette darkPalette()
@@ -361,12 +373,12 @@ void WindowsTest::chooseMenuItem(const QString &menuTitle, const QString &itemTe
     QMenuBar *bar = main_->menuBar();
     QAction *menuAction = actionWithText(bar, menuTitle);
     QVERIFY2(menuAction, qPrintable(menuTitle));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
+    clickAsAUser(bar, bar->actionGeometry(menuAction).center());
     QMenu *menu = menuAction->menu();
     QTRY_VERIFY(menu->isVisible());
     QAction *item = actionWithText(menu, itemText);
     QVERIFY2(item, qPrintable(itemText));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    clickAsAUser(menu, menu->actionGeometry(item).center());
 }
 
 void WindowsTest::verifyGridShows(int rows, int columns)
