@@ -22,6 +22,9 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QWindow>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#include <QtWidgets/private/qapplication_p.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -118,13 +121,18 @@ void waitForKeyboard(QWidget *window)
 
 // The user goes back to a window that is open, as with a click on it. On Wayland only the
 // user's own input moves the keyboard, through the compositor; the test stands in for that
-// click by telling the program which window has it.
+// click by telling the program which window has it, as the window system would. Since Qt 6.5
+// that call is Qt's own; the public one, deprecated, only passes it on.
 void goBackTo(QWidget *window)
 {
     if (windowSystemObeysTheProgram())
         window->activateWindow();
     else
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        QApplicationPrivate::setActiveWindow(window);
+#else
         QApplication::setActiveWindow(window);
+#endif
     waitForKeyboard(window);
 }
 
