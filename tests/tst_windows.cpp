@@ -136,16 +136,16 @@ void goBackTo(QWidget *window)
     waitForKeyboard(window);
 }
 
-// A user's click: the pointer goes to the place, then the button goes down and up there, all
-// through the window system's way in, so the program knows where the pointer is, as it does
-// with a real hand on the mouse. A menu takes no click at the place where it opened under the
-// pointer, so an item clicked without the pointer having moved to it is not chosen.
+// A user's click: the pointer goes to the place, through the window as the window system moves
+// it, so that the program knows where the pointer is; then the button goes down and up there. A
+// menu takes no click at the place where it opened under the pointer, so an item clicked
+// without the pointer having moved to it is not chosen.
 void clickAsAUser(QWidget *widget, const QPoint &place)
 {
     QWindow *window = widget->window()->windowHandle();
     const QPoint inWindow = window->mapFromGlobal(widget->mapToGlobal(place));
     QTest::mouseMove(window, inWindow);
-    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, place);
 }
 
 // A dark desktop theme: light text on dark greys, the buttons lighter than the window so that a
