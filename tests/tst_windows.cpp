@@ -22,6 +22,9 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QWindow>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#include <QtWidgets/private/qapplication_p.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -118,14 +121,31 @@ void waitForKeyboard(QWidget *window)
 
 // The user goes back to a window that is open, as with a click on it. On Wayland only the
 // user's own input moves the keyboard, through the compositor; the test stands in for that
-// click by telling the program which window has it.
+// click by telling the program which window has it, as the window system would. Since Qt 6.5
+// that call is Qt's own; the public one, deprecated, only passes it on.
 void goBackTo(QWidget *window)
 {
     if (windowSystemObeysTheProgram())
         window->activateWindow();
     else
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        QApplicationPrivate::setActiveWindow(window);
+#else
         QApplication::setActiveWindow(window);
+#endif
     waitForKeyboard(window);
+}
+
+// A user's click: the pointer goes to the place, through the window as the window system moves
+// it, so that the program knows where the pointer is; then the button goes down and up there. A
+// menu takes no click at the place where it opened under the pointer, so an item clicked
+// without the pointer having moved to it is not chosen.
+void clickAsAUser(QWidget *widget, const QPoint &place)
+{
+    QWindow *window = widget->window()->windowHandle();
+    const QPoint inWindow = window->mapFromGlobal(widget->mapToGlobal(place));
+    QTest::mouseMove(window, inWindow);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, place);
 }
 
 // A dark desktop theme: light text on dark greys, the buttons lighter than the window so that a
@@ -354,12 +374,12 @@ void WindowsTest::chooseMenuItem(const QString &menuTitle, const QString &itemTe
     QMenuBar *bar = main_->menuBar();
     QAction *menuAction = actionWithText(bar, menuTitle);
     QVERIFY2(menuAction, qPrintable(menuTitle));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
+    clickAsAUser(bar, bar->actionGeometry(menuAction).center());
     QMenu *menu = menuAction->menu();
     QTRY_VERIFY(menu->isVisible());
     QAction *item = actionWithText(menu, itemText);
     QVERIFY2(item, qPrintable(itemText));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    clickAsAUser(menu, menu->actionGeometry(item).center());
 }
 
 void WindowsTest::verifyGridShows(int rows, int columns)
