@@ -40,10 +40,11 @@ for language in "${languages[@]}"; do
     fi
 done
 
+declare -A named
+for language in "${languages[@]}"; do named[$language]=1; done
 for catalogue in "$po"/*.po; do
     language=$(basename "$catalogue" .po)
-    printf '%s\n' "${languages[@]}" | grep -qx "$language" \
-        || fault "$catalogue is for a language LINGUAS does not name"
+    [[ -n ${named[$language]:-} ]] || fault "$catalogue is for a language LINGUAS does not name"
 done
 echo "${#languages[@]} languages checked"
 ((faults == 0))
