@@ -108,11 +108,9 @@ struct SpeechDispatcherVoice::Worker
                 command = std::move(worker->commands.front());
                 worker->commands.pop_front();
             }
-            if (command.kind == Command::Kind::Close) {
-                worker->close();
-                return;
-            }
             worker->carryOut(command);
+            if (command.kind == Command::Kind::Close)
+                return;
         }
     }
 
@@ -134,6 +132,7 @@ struct SpeechDispatcherVoice::Worker
                 client.cancel(connection);
             break;
         case Command::Kind::Close:
+            close();
             break;
         }
     }
