@@ -155,10 +155,11 @@ bool speaksEnglish()
 
 QString speechLanguage()
 {
-    // Debian's voices say every spoken text of these translations in their own language. Not
+    // Debian 12's voices say every spoken text of these translations in their own language. Not
     // among them: Chinese, whose Mandarin voice says most Han characters in English; Japanese,
-    // whose voice calls kanji "Chinese letter"; Hebrew, whose voice says no digits. The voices'
-    // test holds each text of each translation against its voice.
+    // whose voice calls kanji "Chinese letter"; Hebrew, whose voice says no digits. Debian 13's
+    // (espeak-ng 1.52) say Chinese and Hebrew in themselves, but the list is the same on every
+    // release. The voices' test holds each text of each translation against its voice.
     static const QStringList voiced =
             QStringLiteral("en de fr es it nl pt_BR pl tr ru uk ar hi bn id vi ko fa el sv cs")
                     .split(u' ');
