@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "countwords.h"
 #include "factwords.h"
 #include "frmabout.h"
 #include "language.h"
@@ -617,11 +618,13 @@ void LanguagesTest::spokenTextsAreTranslated()
     const QString hintName = QAccessible::queryAccessibleInterface(hint)->text(QAccessible::Name);
     QVERIFY2(!hintName.isEmpty() && !hintName.contains(u"rows"), qPrintable(hintName));
     // The explanation is said with the multiplications in words, never with the window's sign.
-    const std::map<int, QString> inEnglish{{48, "48 is 6 times 8. 7 times 8 has one more row."},
-                                         {15, "15 is 7 plus 8. 7 times 8 is 7 rows of 8 hearts."},
-                                         {65, "65 is 56 with its digits the other way round."}};
+    const std::map<int, QString> inEnglish{
+            {48, "48 is 6 times 8. 7 times 8 has one more row."},
+            {15, "15 is 7 plus 8. 7 times 8 is seven rows of eight hearts."},
+            {65, "65 is 56 with its digits the other way round."}};
     for (const auto &[answer, englishText] : inEnglish) {
-        const QString spoken = Phrasebook::spokenExplanation(findMistake(7, 8, answer));
+        const QString spoken =
+                Phrasebook::spokenExplanation(findMistake(7, 8, answer), CountWords::spellOut);
         QVERIFY2(spoken.contains(Phrasebook::number(answer)) && spoken != englishText
                          && !spoken.contains(Phrasebook::multiplicationSign()),
                  qPrintable(spoken));

@@ -157,13 +157,13 @@ void ReadAloudTest::readsTheExplanationOfAWrongAnswer_data()
     QTest::addColumn<QString>("sum");       // 15
     QTest::newRow("English") << "en" << " Sorry, press ENTER to try again"
                              << "48 is 6 times 8. 7 times 8 has one more row."
-                             << "15 is 7 plus 8. 7 times 8 is 7 rows of 8 hearts.";
+                             << "15 is 7 plus 8. 7 times 8 is seven rows of eight hearts.";
     QTest::newRow("German") << "de" << " Schade! Drück ENTER und versuch es noch einmal"
                             << "48 ist 6 mal 8. 7 mal 8 hat eine Zeile mehr."
-                            << "15 ist 7 plus 8. 7 mal 8 sind 7 Zeilen mit je 8 Herzen.";
+                            << "15 ist 7 plus 8. 7 mal 8 sind sieben Zeilen mit je acht Herzen.";
     QTest::newRow("Arabic, Egypt") << "ar-EG" << " للأسف! اضغط ENTER وحاول مرة أخرى"
                                    << "العدد ٤٨ هو ناتج ٦ ضرب ٨. عدد الصفوف في ٧ ضرب ٨ أكثر بصفّ واحد."
-                                   << "العدد ١٥ هو ناتج ٧ زائد ٨. و٧ ضرب ٨ هو ٧ صفوف، في كل صفّ ٨ قلوب.";
+                                   << "العدد ١٥ هو ناتج ٧ زائد ٨. و٧ ضرب ٨ هو سبعة صفوف، في كل صفّ ثمانية قلوب.";
 }
 
 // The explanation once the try-again message is closed, in place of it, the multiplications

@@ -2,6 +2,7 @@
 // The voice for real: the installed voices against every translation's spoken texts, and the
 // program reading aloud through a speech service and a sound server of the test's own
 // (with-speech.sh), down to the sound played.
+#include "countwords.h"
 #include "hintpicture.h"
 #include "language.h"
 #include "phrasebook.h"
@@ -33,9 +34,12 @@ QStringList spokenTexts()
     const QString seven = Phrasebook::number(7);
     const QString eight = Phrasebook::number(8);
     QStringList explanations; // of every kind, with one row or heart and with more
+    const auto explained = [](int a, int b, int answer) {
+        return Phrasebook::spokenExplanation(findMistake(a, b, answer), CountWords::spellOut);
+    };
     for (const int answer : {48, 40, 64, 72, 49, 42, 63, 70, 15, 65, 27})
-        explanations << Phrasebook::spokenExplanation(findMistake(7, 8, answer));
-    explanations << Phrasebook::spokenExplanation(findMistake(1, 8, 15));
+        explanations << explained(7, 8, answer);
+    explanations << explained(1, 8, 15);
     return explanations + QStringList{
         QCoreApplication::translate("Zorvik", "%1 times %2",
                                     "the question as a screen reader says it, as in 5 times 11")
