@@ -4,6 +4,7 @@
 #include "countwords.h"
 #include "hintpicture.h"
 #include "language.h"
+#include "phrasebook.h"
 
 #include <QtTest>
 
@@ -19,17 +20,20 @@ const QList<int> counts{1, 2, 3, 4, 7, 12};
 // The names of the rules a translation spells the hint's rows and hearts with.
 QStringList ruleSets()
 {
-    return {QCoreApplication::translate(
-                    "HintPicture", "%spellout-cardinal",
-                    "not shown: the name of ICU's rules that spell the count of the hint's rows "
-                    "for the voice, in the form the word for row needs, as "
-                    "%spellout-cardinal-feminine; %digits keeps the digits"),
-            QCoreApplication::translate(
-                    "HintPicture", "%spellout-cardinal",
-                    "not shown: the name of ICU's rules that spell the count of the hearts in a "
-                    "row for the voice, in the form the word for heart needs, as "
-                    "%spellout-cardinal-neuter; %digits keeps the digits")};
+    return {Phrasebook::rowsRuleSet(), Phrasebook::heartsRuleSet()};
 }
+
+// The wrong answers to a question and what they are: a neighbour one, two and three rows away,
+// one with two hearts fewer in each row, a sum with four rows, and a fact of another table
+// with a single row.
+struct WrongAnswer
+{
+    int a;
+    int b;
+    int answer;
+};
+const QList<WrongAnswer> wrongAnswers{{7, 8, 48}, {7, 8, 40}, {7, 8, 32}, {7, 8, 42}, {4, 3, 7},
+                                      {1, 8, 15}};
 
 } // namespace
 
@@ -44,6 +48,10 @@ private slots:
     void theVoicedHintSaysItsCountsAsATeacherDoes_data();
     void theVoicedHintSaysItsCountsAsATeacherDoes();
     void theScreenReadersHintKeepsTheDigits();
+    void aCountIsSpelledWhereItStandsAlone_data();
+    void aCountIsSpelledWhereItStandsAlone();
+    void theVoicedExplanationSaysItsCountsAsATeacherDoes_data();
+    void theVoicedExplanationSaysItsCountsAsATeacherDoes();
     void everyTranslationNamesRulesICUHasForIt_data();
     void everyTranslationNamesRulesICUHasForIt();
 };
@@ -208,6 +216,155 @@ void CountWordsTest::theScreenReadersHintKeepsTheDigits()
     speak(QStringLiteral("ar-EG"));
     QCOMPARE(HintPicture::describe(7, 8, HintPicture::Counts::inDigits),
              QStringLiteral("تلميح: ٧ صفوف، في كل صف ٨ قلوب"));
+}
+
+void CountWordsTest::aCountIsSpelledWhereItStandsAlone_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("spoken");
+
+    // An explanation's count is spelled while its placeholders wait for their numbers.
+    QTest::newRow("not the placeholder's 3")
+            << "en" << "%1 is %2. %3 has 3 more rows." << 3 << "%1 is %2. %3 has three more rows.";
+    QTest::newRow("not the placeholder's 4")
+            << "en" << "%1 is %2. %3 is 4 rows of %4." << 4 << "%1 is %2. %3 is four rows of %4.";
+    QTest::newRow("not the 1 of 12") << "en" << "12 rows, 1 more" << 1 << "12 rows, one more";
+    QTest::newRow("the locale's digits") << "ar-EG" << "١٢ صفًّا" << 12 << "إثنا عشر صفًّا";
+    QTest::newRow("no such count") << "en" << "%1 has 12 rows" << 2 << "%1 has 12 rows";
+}
+
+void CountWordsTest::aCountIsSpelledWhereItStandsAlone()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, spoken);
+    speak(translation);
+    QCOMPARE(CountWords::spellOut(text, count, Phrasebook::rowsRuleSet()), spoken);
+}
+
+void CountWordsTest::theVoicedExplanationSaysItsCountsAsATeacherDoes_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QStringList>("explanations"); // of the wrong answers above, in order
+
+    QTest::newRow("en")
+            << "en"
+            << QStringList{"48 is 6 times 8. 7 times 8 has one more row.",
+                           "40 is 5 times 8. 7 times 8 has two more rows.",
+                           "32 is 4 times 8. 7 times 8 has three more rows.",
+                           "42 is 7 times 6. 7 times 8 has two more hearts in each row.",
+                           "7 is 4 plus 3. 4 times 3 is four rows of three hearts.",
+                           "15 is 3 times 5. 1 times 8 is one row of eight hearts."};
+    QTest::newRow("de")
+            << "de"
+            << QStringList{"48 ist 6 mal 8. 7 mal 8 hat eine Zeile mehr.",
+                           "40 ist 5 mal 8. 7 mal 8 hat zwei Zeilen mehr.",
+                           "32 ist 4 mal 8. 7 mal 8 hat drei Zeilen mehr.",
+                           "42 ist 7 mal 6. 7 mal 8 hat in jeder Zeile zwei Herzen mehr.",
+                           "7 ist 4 plus 3. 4 mal 3 sind vier Zeilen mit je drei Herzen.",
+                           "15 ist 3 mal 5. 1 mal 8 ist eine Zeile mit acht Herzen."};
+    QTest::newRow("el")
+            << "el"
+            << QStringList{"Το 48 είναι 6 επί 8. Το 7 επί 8 έχει μία σειρά παραπάνω.",
+                           "Το 40 είναι 5 επί 8. Το 7 επί 8 έχει δύο σειρές παραπάνω.",
+                           "Το 32 είναι 4 επί 8. Το 7 επί 8 έχει τρεις σειρές παραπάνω.",
+                           "Το 42 είναι 7 επί 6. Το 7 επί 8 έχει σε κάθε σειρά δύο καρδιές "
+                           "παραπάνω.",
+                           "Το 7 είναι 4 συν 3. Το 4 επί 3 είναι τέσσερις σειρές με τρεις καρδιές.",
+                           "Το 15 είναι 3 επί 5. Το 1 επί 8 είναι μία σειρά με οκτώ καρδιές."};
+    QTest::newRow("cs")
+            << "cs"
+            << QStringList{"48 je 6 krát 8. 7 krát 8 má o jednu řadu víc.",
+                           "40 je 5 krát 8. 7 krát 8 má o dvě řady víc.",
+                           "32 je 4 krát 8. 7 krát 8 má o tři řady víc.",
+                           "42 je 7 krát 6. 7 krát 8 má v každé řadě o dvě srdíčka víc.",
+                           "7 je 4 plus 3. 4 krát 3 jsou čtyři řady, v každé tři srdíčka.",
+                           "15 je 3 krát 5. 1 krát 8 je jedna řada, v ní osm srdíček."};
+    QTest::newRow("ru")
+            << "ru"
+            << QStringList{"48 — это 6 умножить на 8. А в примере 7 умножить на 8 на один ряд "
+                           "больше.",
+                           "40 — это 5 умножить на 8. А в примере 7 умножить на 8 на два ряда "
+                           "больше.",
+                           "32 — это 4 умножить на 8. А в примере 7 умножить на 8 на три ряда "
+                           "больше.",
+                           "42 — это 7 умножить на 6. А в примере 7 умножить на 8 в каждом ряду "
+                           "на два сердечка больше.",
+                           "7 — это 4 плюс 3. А 4 умножить на 3 — это четыре ряда, в каждом три "
+                           "сердечка.",
+                           "15 — это 3 умножить на 5. А 1 умножить на 8 — это один ряд, в нём "
+                           "восемь сердечек."};
+    QTest::newRow("ko")
+            << "ko"
+            << QStringList{"48, 그건 6 곱하기 8의 답이야. 7 곱하기 8에는 한 줄이 더 있어.",
+                           "40, 그건 5 곱하기 8의 답이야. 7 곱하기 8에는 두 줄이 더 있어.",
+                           "32, 그건 4 곱하기 8의 답이야. 7 곱하기 8에는 세 줄이 더 있어.",
+                           "42, 그건 7 곱하기 6의 답이야. 7 곱하기 8에는 줄마다 하트가 두 개 더 있어.",
+                           "7, 그건 4 더하기 3의 답이야. 4 곱하기 3에는 네 줄이 있고, 줄마다 하트 세 개가 있어.",
+                           "15, 그건 3 곱하기 5의 답이야. 1 곱하기 8에는 한 줄이 있고, 줄마다 하트 여덟 개가 있어."};
+    // 两 where two counts, and 一 that the voice says yì before a measure word.
+    QTest::newRow("zh_CN")
+            << "zh_CN"
+            << QStringList{"48 是 6乘8 的得数。7乘8 多 一 排。",
+                           "40 是 5乘8 的得数。7乘8 多 两 排。",
+                           "32 是 4乘8 的得数。7乘8 多 三 排。",
+                           "42 是 7乘6 的得数。7乘8 每排多 两 颗爱心。",
+                           "7 是 4加3 的得数。4乘3 是 四 排，每排 三 颗爱心。",
+                           "15 是 3乘5 的得数。1乘8 是 一 排，每排 八 颗爱心。"};
+    // The numbers 3 to 10 take the opposite gender to their noun.
+    QTest::newRow("ar-EG")
+            << "ar-EG"
+            << QStringList{"العدد ٤٨ هو ناتج ٦ ضرب ٨. عدد الصفوف في ٧ ضرب ٨ أكثر بصفّ واحد.",
+                           "العدد ٤٠ هو ناتج ٥ ضرب ٨. عدد الصفوف في ٧ ضرب ٨ أكثر بصفّين.",
+                           "العدد ٣٢ هو ناتج ٤ ضرب ٨. عدد الصفوف في ٧ ضرب ٨ أكثر بـثلاثة صفوف.",
+                           "العدد ٤٢ هو ناتج ٧ ضرب ٦. عدد القلوب في كل صفّ من ٧ ضرب ٨ أكثر بقلبين.",
+                           "العدد ٧ هو ناتج ٤ زائد ٣. و٤ ضرب ٣ هو أربعة صفوف، في كل صفّ ثلاثة "
+                           "قلوب.",
+                           "العدد ١٥ هو ناتج ٣ ضرب ٥. و١ ضرب ٨ هو صفّ واحد فيه ثمانية قلوب."};
+    QTest::newRow("he")
+            << "he"
+            << QStringList{"התוצאה של 6 כפול 8 היא 48. ב־7 כפול 8 יש עוד שורה אחת.",
+                           "התוצאה של 5 כפול 8 היא 40. ב־7 כפול 8 יש עוד שתי שורות.",
+                           "התוצאה של 4 כפול 8 היא 32. ב־7 כפול 8 יש עוד שלוש שורות.",
+                           "התוצאה של 7 כפול 6 היא 42. ב־7 כפול 8 יש בכל שורה עוד שני לבבות.",
+                           "התוצאה של 4 ועוד 3 היא 7. 4 כפול 3 זה ארבע שורות, בכל שורה שלושה "
+                           "לבבות.",
+                           "התוצאה של 3 כפול 5 היא 15. 1 כפול 8 זה שורה אחת, ובה שמונה לבבות."};
+    // ICU has no Bengali words, and the Japanese voice says digits with a counter as a teacher
+    // reads them: both keep the digits.
+    QTest::newRow("bn")
+            << "bn"
+            << QStringList{"৪৮ হলো ৬ গুণ ৮। ৭ গুণ ৮-এ একটি সারি বেশি।",
+                           "৪০ হলো ৫ গুণ ৮। ৭ গুণ ৮-এ ২টি সারি বেশি।",
+                           "৩২ হলো ৪ গুণ ৮। ৭ গুণ ৮-এ ৩টি সারি বেশি।",
+                           "৪২ হলো ৭ গুণ ৬। ৭ গুণ ৮-এর প্রতি সারিতে ২টি হার্ট বেশি।",
+                           "৭ হলো ৪ যোগ ৩। ৪ গুণ ৩ মানে ৪টি সারি, প্রতি সারিতে ৩টি হার্ট।",
+                           "১৫ হলো ৩ গুণ ৫। ১ গুণ ৮ মানে একটি সারি, তাতে ৮টি হার্ট।"};
+    QTest::newRow("ja")
+            << "ja"
+            << QStringList{"48って、6かける8のこたえだよ。7かける8のほうが、1れつおおいよ。",
+                           "40って、5かける8のこたえだよ。7かける8のほうが、2れつおおいよ。",
+                           "32って、4かける8のこたえだよ。7かける8のほうが、3れつおおいよ。",
+                           "42って、7かける6のこたえだよ。7かける8のほうが、どのれつもハートが2こおおいよ。",
+                           "7って、4たす3のこたえだよ。4かける3だと、ハート3こずつ4れつだよ。",
+                           "15って、3かける5のこたえだよ。1かける8だと、ハート8こずつ1れつだよ。"};
+
+}
+
+// The screen keeps the digits; the multiplications and the answers are numbers a voice reads
+// as they are.
+void CountWordsTest::theVoicedExplanationSaysItsCountsAsATeacherDoes()
+{
+    QFETCH(QString, translation);
+    QFETCH(QStringList, explanations);
+    speak(translation);
+    QStringList said;
+    for (const auto &[a, b, answer] : wrongAnswers)
+        said << Phrasebook::spokenExplanation(findMistake(a, b, answer), CountWords::spellOut);
+    QCOMPARE(said, explanations);
 }
 
 void CountWordsTest::everyTranslationNamesRulesICUHasForIt_data()

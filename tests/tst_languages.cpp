@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "countwords.h"
 #include "factwords.h"
 #include "frmabout.h"
 #include "language.h"
@@ -27,6 +28,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QVersionNumber>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -300,6 +302,8 @@ private slots:
     void rightToLeftLinesBeginRightToLeft();
     void theVoiceReadsTheLanguagesItsVoicesSay_data();
     void theVoiceReadsTheLanguagesItsVoicesSay();
+    void mandarinIsReadFromEspeak152On_data();
+    void mandarinIsReadFromEspeak152On();
     void qtTextsSpeakTheLanguage();
     void qtTextsSpeakTheLanguage_data() { everyLanguage_data(); }
     void qtTextsComeFromQtWhereItHasThem_data();
@@ -617,11 +621,13 @@ void LanguagesTest::spokenTextsAreTranslated()
     const QString hintName = QAccessible::queryAccessibleInterface(hint)->text(QAccessible::Name);
     QVERIFY2(!hintName.isEmpty() && !hintName.contains(u"rows"), qPrintable(hintName));
     // The explanation is said with the multiplications in words, never with the window's sign.
-    const std::map<int, QString> inEnglish{{48, "48 is 6 times 8. 7 times 8 has one more row."},
-                                         {15, "15 is 7 plus 8. 7 times 8 is 7 rows of 8 hearts."},
-                                         {65, "65 is 56 with its digits the other way round."}};
+    const std::map<int, QString> inEnglish{
+            {48, "48 is 6 times 8. 7 times 8 has one more row."},
+            {15, "15 is 7 plus 8. 7 times 8 is seven rows of eight hearts."},
+            {65, "65 is 56 with its digits the other way round."}};
     for (const auto &[answer, englishText] : inEnglish) {
-        const QString spoken = Phrasebook::spokenExplanation(findMistake(7, 8, answer));
+        const QString spoken =
+                Phrasebook::spokenExplanation(findMistake(7, 8, answer), CountWords::spellOut);
         QVERIFY2(spoken.contains(Phrasebook::number(answer)) && spoken != englishText
                          && !spoken.contains(Phrasebook::multiplicationSign()),
                  qPrintable(spoken));
@@ -806,29 +812,69 @@ void LanguagesTest::theVoiceReadsTheLanguagesItsVoicesSay_data()
 {
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<QString>("speech"); // the language the voice is asked for, or none
+    QTest::addColumn<bool>("onDebian12"); // read with espeak-ng 1.51
+    QTest::addColumn<bool>("onDebian13"); // read with espeak-ng 1.52
 
-    // The same on Debian 12 and Debian 13 (espeak-ng 1.51 and 1.52): Mandarin and Hebrew stay
-    // unvoiced on both.
     const QStringList ownName{"en", "de", "fr", "es", "it", "nl", "pl", "tr", "ru", "uk",
                               "ar", "hi", "bn", "id", "vi", "ja", "ko", "fa", "el", "sv", "cs"};
     for (const QString &language : ownName)
-        QTest::newRow(qPrintable(language)) << language << language;
-    QTest::newRow("pt-BR") << "pt-BR" << "pt-BR";
-    QTest::newRow("pt-PT, in Brazilian Portuguese") << "pt-PT" << "pt-BR";
-    QTest::newRow("de-AT, in German") << "de-AT" << "de";
-    QTest::newRow("zh-HK, in Cantonese") << "zh-HK" << "yue";
-    QTest::newRow("zh-MO, in Cantonese") << "zh-MO" << "yue";
-    QTest::newRow("zh-TW, Mandarin: unvoiced") << "zh-TW" << "";
-    QTest::newRow("zh-CN, Mandarin: unvoiced") << "zh-CN" << "";
-    QTest::newRow("he: unvoiced") << "he" << "";
+        QTest::newRow(qPrintable(language)) << language << language << true << true;
+    QTest::newRow("pt-BR") << "pt-BR" << "pt-BR" << true << true;
+    QTest::newRow("pt-PT, in Brazilian Portuguese") << "pt-PT" << "pt-BR" << true << true;
+    QTest::newRow("de-AT, in German") << "de-AT" << "de" << true << true;
+    QTest::newRow("zh-HK, in Cantonese") << "zh-HK" << "yue" << true << true;
+    QTest::newRow("zh-MO, in Cantonese") << "zh-MO" << "yue" << true << true;
+    // Debian 12's voice says most Han characters in English.
+    QTest::newRow("zh-TW, in Mandarin") << "zh-TW" << "cmn" << false << true;
+    QTest::newRow("zh-CN, in Mandarin") << "zh-CN" << "cmn" << false << true;
+    QTest::newRow("zh-SG, in Mandarin") << "zh-SG" << "cmn" << false << true;
+    // Debian 12's voice says no digits, Debian 13's reads the unpointed words letter by letter.
+    QTest::newRow("he: unvoiced") << "he" << "" << false << false;
 }
 
 void LanguagesTest::theVoiceReadsTheLanguagesItsVoicesSay()
 {
     QFETCH(QString, desktop);
     QFETCH(QString, speech);
+    QFETCH(bool, onDebian12);
+    QFETCH(bool, onDebian13);
     use(desktop);
     QCOMPARE(Language::speechLanguage(), speech);
+    // As espeak_Info() gives the releases.
+    const auto voiced = [&speech](const char *release) {
+        return !speech.isEmpty()
+                && Language::espeakSays(speech, QVersionNumber::fromString(QLatin1String(release)));
+    };
+    QCOMPARE(voiced("1.51"), onDebian12);
+    QCOMPARE(voiced("1.52.0"), onDebian13);
+}
+
+void LanguagesTest::mandarinIsReadFromEspeak152On_data()
+{
+    QTest::addColumn<QString>("speech");
+    QTest::addColumn<QString>("release"); // of the espeak-ng library; empty: none installed
+    QTest::addColumn<bool>("says");
+
+    QTest::newRow("Mandarin, 1.50") << "cmn" << "1.50" << false;
+    QTest::newRow("Mandarin, 1.51") << "cmn" << "1.51" << false;
+    QTest::newRow("Mandarin, 1.51.1") << "cmn" << "1.51.1" << false;
+    QTest::newRow("Mandarin, 1.52") << "cmn" << "1.52" << true;
+    QTest::newRow("Mandarin, 1.52.0") << "cmn" << "1.52.0" << true;
+    QTest::newRow("Mandarin, 2.0") << "cmn" << "2.0" << true;
+    QTest::newRow("Mandarin, no library") << "cmn" << "" << false;
+    QTest::newRow("Mandarin, a version it cannot read") << "cmn" << "unknown" << false;
+    // The other languages ask for no release: finding it would load the library for nothing.
+    QTest::newRow("Cantonese, 1.51") << "yue" << "1.51" << true;
+    QTest::newRow("German, no library") << "de" << "" << true;
+}
+
+void LanguagesTest::mandarinIsReadFromEspeak152On()
+{
+    QFETCH(QString, speech);
+    QFETCH(QString, release);
+    QFETCH(bool, says);
+    QCOMPARE(Language::espeakSays(speech, QVersionNumber::fromString(release)), says);
+    QCOMPARE(Language::needsEspeakRelease(speech), speech == QLatin1String("cmn"));
 }
 
 void LanguagesTest::qtTextsSpeakTheLanguage()

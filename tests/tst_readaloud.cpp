@@ -108,6 +108,10 @@ void ReadAloudTest::readsTheDrillInTheWindowsLanguage_data()
                                    << " للأسف! اضغط ENTER وحاول مرة أخرى"
                                    << "تلميح: سبعة صفوف، في كل صف ثمانية قلوب"
                                    << " أحسنت! اضغط ENTER للسؤال التالي" << "٨ ضرب ٨";
+    // Read in Mandarin where the voice says it.
+    QTest::newRow("traditional Chinese, Taiwan")
+            << "zh-TW" << "cmn" << "7乘8" << " 可惜！按 ENTER 再試一次"
+            << "提示：七 排，每排 八 顆愛心" << " 太棒了！按 ENTER 到下一題" << "8乘8";
 }
 
 // The question when the switch goes on and again when it appears, each message when it opens,
@@ -157,13 +161,17 @@ void ReadAloudTest::readsTheExplanationOfAWrongAnswer_data()
     QTest::addColumn<QString>("sum");       // 15
     QTest::newRow("English") << "en" << " Sorry, press ENTER to try again"
                              << "48 is 6 times 8. 7 times 8 has one more row."
-                             << "15 is 7 plus 8. 7 times 8 is 7 rows of 8 hearts.";
+                             << "15 is 7 plus 8. 7 times 8 is seven rows of eight hearts.";
     QTest::newRow("German") << "de" << " Schade! Drück ENTER und versuch es noch einmal"
                             << "48 ist 6 mal 8. 7 mal 8 hat eine Zeile mehr."
-                            << "15 ist 7 plus 8. 7 mal 8 sind 7 Zeilen mit je 8 Herzen.";
+                            << "15 ist 7 plus 8. 7 mal 8 sind sieben Zeilen mit je acht Herzen.";
     QTest::newRow("Arabic, Egypt") << "ar-EG" << " للأسف! اضغط ENTER وحاول مرة أخرى"
                                    << "العدد ٤٨ هو ناتج ٦ ضرب ٨. عدد الصفوف في ٧ ضرب ٨ أكثر بصفّ واحد."
-                                   << "العدد ١٥ هو ناتج ٧ زائد ٨. و٧ ضرب ٨ هو ٧ صفوف، في كل صفّ ٨ قلوب.";
+                                   << "العدد ١٥ هو ناتج ٧ زائد ٨. و٧ ضرب ٨ هو سبعة صفوف، في كل صفّ ثمانية قلوب.";
+    // Mandarin, where the voice says it: the counts in words, as 一 排 is said yì pái.
+    QTest::newRow("simplified Chinese")
+            << "zh-CN" << " 不对哦，按回车键再试一次" << "48 是 6乘8 的得数。7乘8 多 一 排。"
+            << "15 是 7加8 的得数。7乘8 是 七 排，每排 八 颗爱心。";
 }
 
 // The explanation once the try-again message is closed, in place of it, the multiplications
@@ -256,11 +264,14 @@ void ReadAloudTest::theSwitchSaysWhyItIsDisabled_data()
     QTest::newRow("a speech service that does not answer")
             << "en" << std::optional(Readiness::NotAnswering) << QStringList{"en"}
             << "The speech service did not start in time. Zorvik tries again by itself.";
-    // The installed Mandarin voice says most Han characters in English: not asked at all.
-    QTest::newRow("simplified Chinese")
-            << "zh-CN" << std::optional(Readiness::Ready) << QStringList()
+    // The voice finds out whether the installed release says Mandarin.
+    QTest::newRow("simplified Chinese, where the voice says no Mandarin")
+            << "zh-CN" << std::optional(Readiness::NoVoice) << QStringList{"cmn"}
             << QString::fromUtf8("这里没有能读这种语言的声音。");
-    // The installed Hebrew voice says no digits.
+    QTest::newRow("traditional Chinese in Taiwan, where the voice says no Mandarin")
+            << "zh-TW" << std::optional(Readiness::NoVoice) << QStringList{"cmn"}
+            << QString::fromUtf8("這裡沒有能讀這種語言的聲音。");
+    // No voice says the Hebrew texts as they are written: not asked at all.
     QTest::newRow("Hebrew") << "he" << std::optional(Readiness::Ready) << QStringList()
                             << QString::fromUtf8("אין כאן קול שקורא בשפה הזאת.");
     QTest::newRow("German, no speech service")

@@ -2,6 +2,7 @@
 // The voice for real: the installed voices against every translation's spoken texts, and the
 // program reading aloud through a speech service and a sound server of the test's own
 // (with-speech.sh), down to the sound played.
+#include "countwords.h"
 #include "hintpicture.h"
 #include "language.h"
 #include "phrasebook.h"
@@ -33,9 +34,12 @@ QStringList spokenTexts()
     const QString seven = Phrasebook::number(7);
     const QString eight = Phrasebook::number(8);
     QStringList explanations; // of every kind, with one row or heart and with more
+    const auto explained = [](int a, int b, int answer) {
+        return Phrasebook::spokenExplanation(findMistake(a, b, answer), CountWords::spellOut);
+    };
     for (const int answer : {48, 40, 64, 72, 49, 42, 63, 70, 15, 65, 27})
-        explanations << Phrasebook::spokenExplanation(findMistake(7, 8, answer));
-    explanations << Phrasebook::spokenExplanation(findMistake(1, 8, 15));
+        explanations << explained(7, 8, answer);
+    explanations << explained(1, 8, 15);
     return explanations + QStringList{
         QCoreApplication::translate("Zorvik", "%1 times %2",
                                     "the question as a screen reader says it, as in 5 times 11")
@@ -156,6 +160,8 @@ private slots:
     void theVoicedLanguagesAreSaidInThemselves();
     void theServiceSaysTheQuestionAndSoundComesOut_data();
     void theServiceSaysTheQuestionAndSoundComesOut();
+    void theSwitchReadsWhereTheInstalledVoiceSaysTheLanguage_data();
+    void theSwitchReadsWhereTheInstalledVoiceSaysTheLanguage();
     void aScreenReadersMessageIsNotCut();
     void aServiceThatNeverAnswersHoldsNothing();
     void aServiceThatEndsIsFollowedByTheNextOnTheSameSocket_data();
@@ -182,7 +188,7 @@ void SpeechTest::theVoicedLanguagesAreSaidInThemselves_data()
 
 // A voiced language's every spoken text is said in it, and its digits are said at all; a
 // language left unvoiced has a text its voice says in another, or digits it does not say, or
-// it would be voiced.
+// it would be voiced. Mandarin is voiced where the installed release says it.
 void SpeechTest::theVoicedLanguagesAreSaidInThemselves()
 {
     QFETCH(QString, translation);
@@ -195,7 +201,11 @@ void SpeechTest::theVoicedLanguagesAreSaidInThemselves()
     englishWords.removeIf([](const QString &word) { return word.size() < 4; });
 
     speak(translation);
-    const bool voiced = !Language::speechLanguage().isEmpty();
+    const QString speech = Language::speechLanguage();
+    if (!speech.isEmpty() && !Language::espeakSays(speech, espeakVersion()))
+        QSKIP(qPrintable("espeak-ng " + espeakVersion().toString() + " says most Han characters "
+                         "in English: Mandarin is voiced from espeak-ng 1.52 on"));
+    const bool voiced = !speech.isEmpty();
     const QStringList texts = spokenTexts();
     const QString voice = espeakVoice(Language::translation());
     QStringList switches;
@@ -212,12 +222,8 @@ void SpeechTest::theVoicedLanguagesAreSaidInThemselves()
         QVERIFY2(switches.isEmpty(), qPrintable(switches.join(u'\n')));
         return;
     }
-    // The languages are chosen for Debian 12's voices (espeak-ng 1.51), which say Chinese
-    // characters in English and Hebrew digits not at all; from 1.52 (Debian 13) on they say
-    // these in themselves, and the program still leaves them unvoiced on every release.
-    static const QStringList saidInThemselvesFrom152{"zh_CN", "zh_TW", "he"};
-    if (saidInThemselvesFrom152.contains(translation) && espeakVersion() >= QVersionNumber(1, 52))
-        QEXPECT_FAIL("", "espeak-ng 1.52 says it in itself, and it is not voiced yet", Continue);
+    // Hebrew: espeak-ng 1.51 says no digits; 1.52 says them, and the maqaf's name in English,
+    // and reads the unpointed words letter by letter, which no switch shows.
     QVERIFY2(!switches.isEmpty(), "every text is said in the language: voice it");
 }
 
@@ -231,6 +237,7 @@ void SpeechTest::theServiceSaysTheQuestionAndSoundComesOut_data()
     QTest::newRow("ar") << "ar-EG" << "ar" << "٧ ضرب ٨";
     QTest::newRow("ja") << "ja" << "ja" << "7かける8";
     QTest::newRow("yue") << "zh-HK" << "yue" << "7乘8";
+    QTest::newRow("cmn") << "zh-CN" << "cmn" << "7乘8";
 }
 
 void SpeechTest::theServiceSaysTheQuestionAndSoundComesOut()
@@ -238,6 +245,9 @@ void SpeechTest::theServiceSaysTheQuestionAndSoundComesOut()
     QFETCH(QString, translation);
     QFETCH(QString, language);
     QFETCH(QString, question);
+    if (!Language::espeakSays(language, espeakVersion()))
+        QSKIP(qPrintable("espeak-ng " + espeakVersion().toString() + " does not say " + language
+                         + ": the switch stays disabled"));
     speak(translation);
     PracticeRun run(std::make_unique<SpeechDispatcherVoice>());
     QTRY_VERIFY_WITH_TIMEOUT(run.readAloud()->isEnabled(), 20000);
@@ -253,6 +263,45 @@ void SpeechTest::theServiceSaysTheQuestionAndSoundComesOut()
     QVERIFY2(speechLog().contains("DATA:|SET SELF LANGUAGE " + language),
              qPrintable("the service was not told " + language));
     QVERIFY2(loudness > 0.005, "the sink stayed silent");
+}
+
+void SpeechTest::theSwitchReadsWhereTheInstalledVoiceSaysTheLanguage_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<bool>("onDebian12"); // with espeak-ng 1.51
+    QTest::addColumn<bool>("onDebian13"); // with espeak-ng 1.52
+    QTest::newRow("de") << "de" << true << true;
+    QTest::newRow("zh-HK, in Cantonese") << "zh-HK" << true << true;
+    QTest::newRow("zh-CN, in Mandarin") << "zh-CN" << false << true;
+    QTest::newRow("zh-TW, in Mandarin") << "zh-TW" << false << true;
+    QTest::newRow("he") << "he" << false << false;
+}
+
+// The voice's own thread finds out which release of espeak-ng is installed; where it does not
+// say the language, the switch says so.
+void SpeechTest::theSwitchReadsWhereTheInstalledVoiceSaysTheLanguage()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, onDebian12);
+    QFETCH(bool, onDebian13);
+    const QVersionNumber release = espeakVersion();
+    QVERIFY2(release == QVersionNumber(1, 51) || release >= QVersionNumber(1, 52),
+             qPrintable("neither Debian 12's 1.51 nor 1.52 or later: " + release.toString()));
+    const bool reads = release >= QVersionNumber(1, 52) ? onDebian13 : onDebian12;
+    speak(desktop);
+    const QString gettingReady = QCoreApplication::translate(
+            "ReadAloud", "Reading aloud is getting ready.",
+            "the read-aloud switch waits for the voice");
+    const QString noVoice = QCoreApplication::translate(
+            "ReadAloud", "There is no voice here that reads this language.",
+            "why the read-aloud switch is disabled");
+    PracticeRun run(std::make_unique<SpeechDispatcherVoice>());
+    QTRY_VERIFY_WITH_TIMEOUT(run.readAloud()->isEnabled()
+                                     || run.readAloud()->toolTip() != gettingReady,
+                             20000);
+    QCOMPARE(run.readAloud()->isEnabled(), reads);
+    if (!reads)
+        QCOMPARE(run.readAloud()->toolTip(), noVoice);
 }
 
 // A screen reader speaks at the "message" priority; the program's text waits for it, and the

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "countwords.h"
 #include "look.h"
+#include "phrasebook.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -99,18 +100,8 @@ QString HintPicture::describe(int rows, int hearts, Counts counts)
     QString rowsText = tr("%Ln row(s)", "the rows of the hint", rows);
     QString heartsText = tr("%Ln heart(s)", "the hearts in each row of the hint", hearts);
     if (counts == Counts::inWords) {
-        rowsText = CountWords::spellOut(
-                rowsText, rows,
-                tr("%spellout-cardinal",
-                   "not shown: the name of ICU's rules that spell the count of the hint's rows "
-                   "for the voice, in the form the word for row needs, as "
-                   "%spellout-cardinal-feminine; %digits keeps the digits"));
-        heartsText = CountWords::spellOut(
-                heartsText, hearts,
-                tr("%spellout-cardinal",
-                   "not shown: the name of ICU's rules that spell the count of the hearts in a "
-                   "row for the voice, in the form the word for heart needs, as "
-                   "%spellout-cardinal-neuter; %digits keeps the digits"));
+        rowsText = CountWords::spellOut(rowsText, rows, Phrasebook::rowsRuleSet());
+        heartsText = CountWords::spellOut(heartsText, hearts, Phrasebook::heartsRuleSet());
     }
     if (rows == 1)
         return tr("Hint: %1 of %2",

@@ -5,6 +5,7 @@
 #include "answerbox.h"
 #include "captionroom.h"
 #include "controls.h"
+#include "countwords.h"
 #include "explanationline.h"
 #include "frmabout.h"
 #include "framestyle.h"
@@ -435,7 +436,7 @@ void Zorvik::explainMistake(const Mistake &mistake)
     if (!lblexplanation)
         lblexplanation = new ExplanationLine(centralWidget());
     lblexplanation->explain(explanation);
-    readAloud_->read(Phrasebook::spokenExplanation(mistake));
+    readAloud_->read(Phrasebook::spokenExplanation(mistake, CountWords::spellOut));
 }
 
 bool Zorvik::showsQuestions() const

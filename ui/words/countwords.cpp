@@ -36,7 +36,19 @@ QString spelled(long long value, const QString &language, const QString &ruleSet
 QString spellOut(const QString &text, long long value, const QString &ruleSet)
 {
     const QString words = spelled(value, Language::translation(), ruleSet);
-    return words.isEmpty() ? text : QString(text).replace(QLocale().toString(value), words);
+    if (words.isEmpty())
+        return text;
+    // The count stands alone: not the number of a placeholder, nor a part of a longer number.
+    const QString count = QLocale().toString(value);
+    const auto digitAt = [&text](qsizetype at) {
+        return at >= 0 && at < text.size() && text[at].isDigit();
+    };
+    for (qsizetype at = text.indexOf(count); at >= 0; at = text.indexOf(count, at + 1)) {
+        const bool placeholder = at > 0 && text[at - 1] == u'%';
+        if (!placeholder && !digitAt(at - 1) && !digitAt(at + count.size()))
+            return QString(text).replace(at, count.size(), words);
+    }
+    return text;
 }
 
 } // namespace CountWords

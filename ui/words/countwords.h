@@ -13,8 +13,9 @@ namespace CountWords {
 // the language no such rule set, and for "%digits", which keeps the digits on purpose.
 QString spelled(long long value, const QString &language, const QString &ruleSet);
 
-// `text`, a count of the language the program speaks as the screen writes it ("7 σειρές"), with
-// the count `value` in words ("επτά σειρές"); as it is where the words are missing.
+// `text`, which has the count `value` as the screen writes it in the language the program
+// speaks ("7 σειρές"), with the count in words ("επτά σειρές"); as it is where the words are
+// missing. The text may still have its placeholders ("%1 έχει 2 σειρές"): their numbers stay.
 QString spellOut(const QString &text, long long value, const QString &ruleSet);
 
 } // namespace CountWords

@@ -35,6 +35,7 @@ QLocale withoutGrouping(QLocale locale)
 }
 
 QString spoken = english;
+const QString mandarin = QStringLiteral("cmn");
 QLocale::Territory spokenTerritory = QLocale::AnyTerritory;
 
 void remove(std::unique_ptr<QTranslator> &slot)
@@ -180,12 +181,12 @@ QString translation()
 
 QString speechLanguage()
 {
-    // Debian 12's voices say every spoken text of these translations in their own language. Not
-    // among them: Mandarin, whose voice says most Han characters in English; Hebrew, whose voice
-    // says no digits. Debian 13's (espeak-ng 1.52) say both in themselves, but the list is the
-    // same on every release. The Japanese texts a voice reads are written in kana, as its voice
-    // calls kanji "Chinese letter". The voices' test holds each text of each translation against
-    // its voice.
+    // espeak-ng's voices say every spoken text of these translations in their own language; the
+    // voices' test holds each text of each translation against its voice. The Japanese texts a
+    // voice reads are written in kana, as its voice calls kanji "Chinese letter". Mandarin is
+    // read where the installed release says it (espeakSays()). Not read: Hebrew, whose voice
+    // says no digits before espeak-ng 1.52 and from it on reads the words, written without
+    // vowel points, letter by letter.
     static const QStringList voiced =
             QStringLiteral("en de fr es it nl pt_BR pl tr ru uk ar hi bn id vi ja ko fa el sv cs")
                     .split(u' ');
@@ -193,7 +194,22 @@ QString speechLanguage()
     static const QList<QLocale::Territory> cantonese{QLocale::HongKong, QLocale::Macau};
     if (spoken == QLatin1String("zh_TW") && cantonese.contains(spokenTerritory))
         return QStringLiteral("yue");
+    if (spoken == QLatin1String("zh_TW") || spoken == QLatin1String("zh_CN"))
+        return mandarin;
     return voiced.contains(spoken) ? QString(spoken).replace(u'_', u'-') : QString();
+}
+
+bool espeakSays(const QString &speechLanguage, const QVersionNumber &installed)
+{
+    // espeak-ng 1.51 (Debian 12) says most Han characters in English; 1.52 (Debian 13) says
+    // every spoken text in Mandarin.
+    static const QVersionNumber firstMandarin(1, 52);
+    return !needsEspeakRelease(speechLanguage) || installed >= firstMandarin;
+}
+
+bool needsEspeakRelease(const QString &speechLanguage)
+{
+    return speechLanguage == mandarin;
 }
 
 } // namespace Language

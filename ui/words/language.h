@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QVersionNumber>
 
 // The language the program speaks: its own translation, Qt's texts (the message box's button,
 // the answer box's menu) in the same language, the digits of the locale, the direction of
@@ -60,8 +61,17 @@ bool speaksEnglish();
 QString translation();
 
 // The language a voice reads the program's texts in ("de", "pt-BR", "yue" for the traditional
-// Chinese of Hong Kong and Macao), or nothing where no voice says them all in the language the
-// program speaks.
+// Chinese of Hong Kong and Macao, "cmn" for Mandarin), or nothing where no voice says them all
+// in the language the program speaks.
 QString speechLanguage();
+
+// Whether espeak-ng's voice of the release `installed` says every spoken text in
+// `speechLanguage`, a language speechLanguage() gives: Mandarin from 1.52 on, the others from
+// any release. None installed says only the languages that need no particular release.
+bool espeakSays(const QString &speechLanguage, const QVersionNumber &installed);
+
+// Whether espeakSays() depends on the release for `speechLanguage`: only then is it worth
+// finding out which is installed.
+bool needsEspeakRelease(const QString &speechLanguage);
 
 } // namespace Language

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speechdispatchervoice.h"
 
+#include "language.h"
+
 #include <libspeechd.h>
+
+#include <QVersionNumber>
 
 #include <dlfcn.h>
 #include <sys/socket.h>
@@ -77,6 +81,23 @@ struct ClientLibrary
         return loaded;
     }
 };
+
+// The release of the espeak-ng library installed, which the service's espeak-ng module speaks
+// with; none where it is missing. Its version needs no initialisation, which would open the
+// sound output. Loaded only to ask, as it brings the sound libraries with it.
+QVersionNumber installedEspeak()
+{
+    void *library = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return {};
+    // As speak_lib.h declares it; the program does not build against the library.
+    using Info = const char *(*)(const char **dataPath);
+    QVersionNumber release;
+    if (const auto info = reinterpret_cast<Info>(dlsym(library, "espeak_Info")))
+        release = QVersionNumber::fromString(QString::fromUtf8(info(nullptr)));
+    dlclose(library);
+    return release;
+}
 
 // A write to a connection the service has closed fails with EPIPE and raises SIGPIPE, whose
 // default ends the process. The client library writes with plain write(), so the thread that
@@ -331,19 +352,24 @@ struct SpeechDispatcherVoice::Worker
     bool broken() const { return connection && !connection->stream; }
 
     // The espeak-ng module, whose voices say every voiced language's texts in it (the voices'
-    // test holds them to it), for this connection alone; else any module's voice of the
-    // language itself ("de" for de) or of one of its countries ("fr-FR" for fr), which takes
-    // the service seconds to list.
+    // test holds them to it), for this connection alone, where its release says the language;
+    // else any module's voice of the language itself ("de" for de) or of one of its countries
+    // ("fr-FR" for fr), which takes the service seconds to list. A language that needs a
+    // release of espeak-ng is not read by another module, of whose voices nothing is known.
     bool hasVoiceFor(const QString &language) const
     {
+        const bool anyRelease = !Language::needsEspeakRelease(language);
         if (char **modules = client.listModules(connection)) {
             bool espeak = false;
             for (char **module = modules; *module; ++module)
                 espeak = espeak || qstrcmp(*module, "espeak-ng") == 0;
             client.freeModules(modules);
             if (espeak)
-                return client.setModule(connection, "espeak-ng") == 0;
+                return (anyRelease || Language::espeakSays(language, installedEspeak()))
+                        && client.setModule(connection, "espeak-ng") == 0;
         }
+        if (!anyRelease)
+            return false;
         SPDVoice **voices = client.listVoices(connection);
         if (!voices)
             return false;
