@@ -1491,7 +1491,10 @@ void WindowsTest::runSquareOpensByItsButtonAndItsKey()
     QCOMPARE(glance()->windowType(), Qt::Dialog);
     QCOMPARE(glance()->windowModality(), Qt::NonModal);
     QCOMPARE(glance()->parentWidget(), main_.get());
-    QCOMPARE(glance()->windowHandle()->transientParent(), main_->windowHandle());
+    // Owned by the main window where the window system lets the owner have the keyboard back
+    // while it is open: on X, not on Wayland.
+    QCOMPARE(glance()->windowHandle()->transientParent(),
+             windowSystemObeysTheProgram() ? main_->windowHandle() : nullptr);
 
     // Its key closes it from itself and opens it again from the main window, the same window.
     QPointer<RunGlance> first = glance();
