@@ -245,6 +245,20 @@ void clickAsAUser(QWidget *widget, const QPoint &place)
     QTest::mouseClick(widget, Qt::LeftButton, {}, place);
 }
 
+// Runs the program's event loop until the program ends it, or for `limit` milliseconds at
+// most, when the loop ends with `codeAtLimit`; gives the loop's code. The limit goes with the
+// call: left to come later, it would end whatever loops run then, a later case's message box
+// among them, which would close as if answered.
+int runEventLoop(int limit, int codeAtLimit)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [codeAtLimit] { QCoreApplication::exit(codeAtLimit); });
+    timer.start(limit);
+    return QApplication::exec();
+}
+
 // A dark desktop theme: light text on dark greys, the buttons lighter than the window so that a
 // text painted on the one in the colour of the other shows.
 QPalette darkPalette()
@@ -1043,9 +1057,8 @@ void WindowsTest::programEnds()
         return;
 
     QTimer::singleShot(0, this, end);
-    // Should the program not end, this ends the loop with another code.
-    QTimer::singleShot(10000, this, [] { QCoreApplication::exit(1); });
-    QCOMPARE(QApplication::exec(), 0);
+    // Should the program not end, the loop ends with another code.
+    QCOMPARE(runEventLoop(10000, 1), 0);
 
     QVERIFY(!main_->isVisible());
     QVERIFY(!options()->isVisible());
@@ -1061,8 +1074,7 @@ void WindowsTest::closingAboutOnlyClosesIt()
 
     QTimer::singleShot(0, this, [this] { about()->close(); });
     // The loop is ended with 7 unless closing About ended the program first.
-    QTimer::singleShot(50, this, [] { QCoreApplication::exit(7); });
-    QCOMPARE(QApplication::exec(), 7);
+    QCOMPARE(runEventLoop(50, 7), 7);
     QVERIFY(!about()->isVisible());
     QVERIFY(main_->isVisible());
 
