@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shows whether tests are steady: runs each chosen test N times in both builds, build/ and the
-# checked build-sanitize/, while a build of the program keeps every core busy, and prints for
-# each test how many runs passed.
+# checked build-sanitize/, under load: two busy loops and the Debian package built again and
+# again beside them, one job a core; prints for each test how many runs passed. The tests on
+# Wayland are required.
 #   bash scripts/repeat-tests.sh [N] [REGEX]
 # N is 30 unless given. REGEX chooses tests by name as ctest -R does; without it every test
 # runs but the fuzz runs, which try the same inputs every time (a fixed seed and number), and
@@ -19,17 +20,21 @@ if (($# >= 2)); then
 else
     chosen=(-E '^(fuzz|package)-')
 fi
-required=(-DZORVIK_REQUIRE_XCB_TESTS=ON -DZORVIK_REQUIRE_DESKTOP_TESTS=ON)
+required=(-DZORVIK_REQUIRE_XCB_TESTS=ON -DZORVIK_REQUIRE_DESKTOP_TESTS=ON
+          -DZORVIK_REQUIRE_WAYLAND_TESTS=ON)
 bash scripts/build.sh --tests "${required[@]}" >/dev/null
 bash scripts/sanitized-build.sh "${required[@]}" >/dev/null
 
-# The load: the program built again and again from scratch, one job a core, in a process group
-# of its own so that it ends with this script.
+# The load, in a process group of its own so that it ends with this script: two loops that
+# only spin, and the package made again and again as scripts/make-deb.sh makes it, without its
+# tests (those are what runs here), one job a core.
 scratch=$(mktemp -d)
 logs=$(mktemp -d)
-cmake -S . -B "$scratch" -DBUILD_TESTING=OFF >/dev/null
-setsid bash -c 'while :; do cmake --build "$1" -j"$(nproc)" --clean-first; done' \
-    load "$scratch" >/dev/null 2>&1 &
+setsid bash -c '
+    for _ in 1 2; do while :; do :; done & done
+    while :; do
+        DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" bash scripts/make-deb.sh "$1" || sleep 1
+    done' load "$scratch" >/dev/null 2>&1 &
 load=$!
 trap 'kill -- -"$load" 2>/dev/null || true; wait "$load" 2>/dev/null || true; rm -rf "$scratch" "$logs"' EXIT
 

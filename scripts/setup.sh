@@ -47,10 +47,8 @@ tests=(
     x11-utils                        # xprop and xwininfo, to read the window class a desktop sees
     dbus-daemon at-spi2-core         # a session bus and the accessibility bus for the tests of
                                      # what a screen reader is told
-    qt6-base-private-dev             # Qt's own call that tells the program which window has
-                                     # the keyboard, for the window tests on Wayland (Qt 6.5 on)
     # The tests on Wayland: compositors that draw no frames (weston) and that draw them (sway),
-    # Qt's Wayland platform, and xdotool to find a window on X.
+    # Qt's Wayland platform, and xdotool to find a window on X and click through weston.
     weston sway qt6-wayland xdotool
     # The real voice: espeak-ng tells which language it says each text in; a sound server of
     # the test's own (PulseAudio with a null sink), its recorder and sox, which measures it.

@@ -21,14 +21,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QTest>
 #include <QWindow>
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-#include <QtWidgets/private/qapplication_p.h>
-#endif
 
 #include <algorithm>
 #include <functional>
@@ -123,20 +122,114 @@ void waitForKeyboard(QWidget *window)
     QTRY_VERIFY2(hasKeyboard(), qPrintable(window->objectName()));
 }
 
-// The user goes back to a window that is open, as with a click on it. On Wayland only the
-// user's own input moves the keyboard, through the compositor; the test stands in for that
-// click by telling the program which window has it, as the window system would. Since Qt 6.5
-// that call is Qt's own; the public one, deprecated, only passes it on.
+// Runs a tool of the desktop the test runs on and returns what it printed; a tool that fails
+// fails the case.
+QString runTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        QTest::qFail(qPrintable(tool + QStringLiteral(" failed")), __FILE__, __LINE__);
+        return {};
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// A window of the program as weston shows it: its frame and its client area, on weston's
+// screen.
+struct ShownWindow
+{
+    QString title;
+    QRect frame;
+    QRect client;
+};
+
+// The program's windows as weston shows them, the topmost first, as its debug extension tells:
+// weston-debug describes each surface in a paragraph that begins with its view, its process and
+// its title, then where it is and its opaque part, which for a window is its client area inside
+// Qt's own title bar.
+QList<ShownWindow> westonShows()
+{
+    const QString process = QStringLiteral("PID %1,").arg(QCoreApplication::applicationPid());
+    static const QRegularExpression view(QStringLiteral(R"(^\tView .* window '(.*)' of )"));
+    static const QRegularExpression area(QStringLiteral(
+            R"((position|opaque): \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))"));
+    const QString graph = runTool(QStringLiteral("weston-debug"), {"scene-graph"});
+    QList<ShownWindow> shown;
+    bool ours = false;
+    for (const QString &line : graph.split(u'\n')) {
+        if (line.startsWith(QLatin1String("\tView "))) {
+            const QRegularExpressionMatch window = view.match(line);
+            ours = line.contains(process) && window.hasMatch();
+            if (ours)
+                shown.append({window.captured(1), {}, {}});
+            continue;
+        }
+        const QRegularExpressionMatch place = area.match(line);
+        if (!ours || !place.hasMatch())
+            continue;
+        const auto number = [&place](int which) { return place.captured(which).toInt(); };
+        const QRect rect(QPoint(number(2), number(3)), QPoint(number(4) - 1, number(5) - 1));
+        (place.captured(1) == QLatin1String("position") ? shown.last().frame
+                                                         : shown.last().client) = rect;
+    }
+    return shown;
+}
+
+// A place in the window's client area that no window above it covers, near one of its corners,
+// where the program's windows have no control: a click there reaches the window alone.
+std::optional<QPoint> uncoveredCorner(const QWidget *window)
+{
+    const QList<ShownWindow> shown = westonShows();
+    const auto target = std::find_if(shown.begin(), shown.end(), [window](const auto &seen) {
+        return seen.title == window->windowTitle();
+    });
+    if (target == shown.end())
+        return std::nullopt;
+    const QRect inside = target->client.adjusted(4, 4, -4, -4);
+    for (const QPoint &corner : {inside.bottomLeft(), inside.bottomRight(), inside.topRight()}) {
+        if (std::none_of(shown.begin(), target, [corner](const ShownWindow &above) {
+                return above.frame.contains(corner);
+            }))
+            return corner;
+    }
+    return std::nullopt;
+}
+
+// A click at a place of weston's screen, made as a hand makes it on the X server weston shows
+// its screen on: the pointer comes into weston's window from outside, moves to the place and
+// rests there a moment before the button goes down (weston gives the pointer to the window
+// under it as it moves, not as it jumps).
+void clickThroughWeston(const QPoint &place)
+{
+    const QString screen =
+            runTool(QStringLiteral("xdotool"), {"search", "--class", "^Weston Compositor$"})
+                    .section(u'\n', 0, 0);
+    const QStringList size =
+            runTool(QStringLiteral("xdotool"), {"getdisplaygeometry"}).simplified().split(u' ');
+    QVERIFY2(!screen.isEmpty() && size.size() == 2, "no weston window on the X server");
+    const auto number = [](int value) { return QString::number(value); };
+    runTool(QStringLiteral("xdotool"),
+            {"mousemove", "--sync", number(size[0].toInt() - 1), number(size[1].toInt() - 1),
+             "mousemove", "--sync", "--window", screen, number(place.x() - 1), number(place.y()),
+             "sleep", "0.1", "mousemove", "--sync", "--window", screen, number(place.x()),
+             number(place.y()), "sleep", "0.1", "click", "1"});
+}
+
+// The user goes back to a window that is open, with a click on it. On Wayland only the user's
+// own input moves the keyboard, and the compositor raises the window clicked, so that it gets
+// the keyboard back after a message box over it: the click is a real one, through weston
+// (run with its debug extension), near a corner of the window's client area.
 void goBackTo(QWidget *window)
 {
-    if (windowSystemObeysTheProgram())
+    if (windowSystemObeysTheProgram()) {
         window->activateWindow();
-    else
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-        QApplicationPrivate::setActiveWindow(window);
-#else
-        QApplication::setActiveWindow(window);
-#endif
+    } else {
+        const std::optional<QPoint> place = uncoveredCorner(window);
+        QVERIFY2(place, "weston shows no corner of the window uncovered");
+        clickThroughWeston(*place);
+    }
     waitForKeyboard(window);
 }
 
@@ -150,6 +243,20 @@ void clickAsAUser(QWidget *widget, const QPoint &place)
     const QPoint inWindow = window->mapFromGlobal(widget->mapToGlobal(place));
     QTest::mouseMove(window, inWindow);
     QTest::mouseClick(widget, Qt::LeftButton, {}, place);
+}
+
+// Runs the program's event loop until the program ends it, or for `limit` milliseconds at
+// most, when the loop ends with `codeAtLimit`; gives the loop's code. The limit goes with the
+// call: left to come later, it would end whatever loops run then, a later case's message box
+// among them, which would close as if answered.
+int runEventLoop(int limit, int codeAtLimit)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [codeAtLimit] { QCoreApplication::exit(codeAtLimit); });
+    timer.start(limit);
+    return QApplication::exec();
 }
 
 // A dark desktop theme: light text on dark greys, the buttons lighter than the window so that a
@@ -722,6 +829,7 @@ void WindowsTest::settingsChangedBesideTheMainWindowApplyFromTheNextDraw()
     start("cmdstart");
     chooseMenuItem("Settings", "Options mode");
     QTRY_VERIFY(options()->isVisible());
+    waitForKeyboard(options());
     QVERIFY(main_->isVisible());
     const QString question = caption("LabelA") + " X " + caption("LabelB");
 
@@ -764,6 +872,7 @@ void WindowsTest::hintShowsTheQuestionOnScreenAfterAChoiceBesideIt()
 
     chooseMenuItem("Settings", "Options mode");
     QTRY_VERIFY(options()->isVisible());
+    waitForKeyboard(options());
     clickOption(QString::fromStdString(choice.controlName()));
     goBackTo(main_.get());
     QTest::mouseClick(mainChild<QPushButton>("cmdHint"), Qt::LeftButton);
@@ -912,6 +1021,7 @@ void WindowsTest::programEnds_data()
         start("cmdstart");
         chooseMenuItem("&Help", "About ");
         QTRY_VERIFY(about() && about()->isVisible());
+        waitForKeyboard(about());
         goBackTo(main_.get());
     };
     const Step exitByKeyboard = [this] {
@@ -947,9 +1057,8 @@ void WindowsTest::programEnds()
         return;
 
     QTimer::singleShot(0, this, end);
-    // Should the program not end, this ends the loop with another code.
-    QTimer::singleShot(10000, this, [] { QCoreApplication::exit(1); });
-    QCOMPARE(QApplication::exec(), 0);
+    // Should the program not end, the loop ends with another code.
+    QCOMPARE(runEventLoop(10000, 1), 0);
 
     QVERIFY(!main_->isVisible());
     QVERIFY(!options()->isVisible());
@@ -965,8 +1074,7 @@ void WindowsTest::closingAboutOnlyClosesIt()
 
     QTimer::singleShot(0, this, [this] { about()->close(); });
     // The loop is ended with 7 unless closing About ended the program first.
-    QTimer::singleShot(50, this, [] { QCoreApplication::exit(7); });
-    QCOMPARE(QApplication::exec(), 7);
+    QCOMPARE(runEventLoop(50, 7), 7);
     QVERIFY(!about()->isVisible());
     QVERIFY(main_->isVisible());
 
@@ -1395,7 +1503,10 @@ void WindowsTest::runSquareOpensByItsButtonAndItsKey()
     QCOMPARE(glance()->windowType(), Qt::Dialog);
     QCOMPARE(glance()->windowModality(), Qt::NonModal);
     QCOMPARE(glance()->parentWidget(), main_.get());
-    QCOMPARE(glance()->windowHandle()->transientParent(), main_->windowHandle());
+    // Owned by the main window where the window system lets the owner have the keyboard back
+    // while it is open: on X, not on Wayland.
+    QCOMPARE(glance()->windowHandle()->transientParent(),
+             windowSystemObeysTheProgram() ? main_->windowHandle() : nullptr);
 
     // Its key closes it from itself and opens it again from the main window, the same window.
     QPointer<RunGlance> first = glance();

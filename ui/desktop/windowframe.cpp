@@ -3,7 +3,9 @@
 
 #include "look.h"
 
+#include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 void setUpWindowFrame(QWidget *window, Qt::WindowType type, const QString &name,
                       const QString &title)
@@ -14,6 +16,16 @@ void setUpWindowFrame(QWidget *window, Qt::WindowType type, const QString &name,
     window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void keepOwnedWhereTheOwnerStaysReachable(QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return;
+    // The native window takes its parent when it is made, and its shell surface takes the
+    // parent it then has when it first shows.
+    window->winId();
+    window->windowHandle()->setTransientParent(nullptr);
 }
 
 void present(QWidget *window)

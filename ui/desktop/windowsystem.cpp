@@ -2,6 +2,8 @@
 #include "windowsystem.h"
 
 #include <QByteArray>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 
 #include <wayland-client.h>
 
@@ -97,10 +99,16 @@ void chooseWindowSystem()
     const std::optional<Compositor> compositor = lookAtCompositor();
     if (!compositor)
         return;
+    // Without an X11 server the toolkit would only warn before turning to Wayland.
+    const bool x11Offered = !qEnvironmentVariableIsEmpty("DISPLAY");
     // Such a desktop stretches an X11 program's windows on a scaled screen: text and hearts
-    // blur. Without an X11 server the toolkit would only warn before turning to Wayland.
-    const bool x11Serves = !compositor->drawsFrames && compositor->largestScale == 1
-            && !qEnvironmentVariableIsEmpty("DISPLAY");
+    // blur. Yet a Qt before 6.8 can abort on Wayland as it hides a menu, a message box or a
+    // tooltip (see withdrawal.cpp), so there the X11 server serves wherever there is one:
+    // blurred on a scaled screen, as the windows are anyway where such a Qt comes without its
+    // Wayland platform, which it does unless the user adds it.
+    const bool x11Serves = x11Offered
+            && (QLibraryInfo::version() < QVersionNumber(6, 8)
+                || (!compositor->drawsFrames && compositor->largestScale == 1));
     // The other one follows, for the toolkit to take where the first is missing: Qt's Wayland
     // platform comes in a package of its own.
     qputenv("QT_QPA_PLATFORM", QByteArray(x11Serves ? "xcb;wayland" : "wayland;xcb"));

@@ -35,8 +35,10 @@ constexpr int keyPitch = 40;
 RunGlance::RunGlance(Zorvik &main, const FactRecord &record)
     : QWidget(&main), main_(main), record_(record)
 {
-    // A dialog, not modal: the window system keeps it with the main window, its owner.
+    // A dialog, not modal, the main window's own; it is looked at beside the practice, so the
+    // main window has to stay reachable while it is open.
     setUpWindowFrame(this, Qt::Dialog, QStringLiteral("frmGlance"), title());
+    keepOwnedWhereTheOwnerStaysReachable(this);
     keepOutOfTaskBar(this);
     setFont(Language::captionFont(Look::smallFont()));
     setFixedSize(600, squarePlace.bottom() + 9);
