@@ -10,6 +10,7 @@
 # SCALE weston's scale (1). RUN (200) sets the popups of a run, SEED the first run's seed (1;
 # each run takes the next). Fails when any run ended so.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/stop-says-why.sh"
 cd "$(dirname "$0")/.."
 popups=${1:-10000}
 build=${2:-build-sanitize}
@@ -39,7 +40,7 @@ declare -A platforms=()
 while ((done_popups < popups)); do
     ((++runs))
     read -r closed status platform < <(one_run "$((${SEED:-1} + runs - 1))")
-    ((done_popups += closed))
+    done_popups=$((done_popups + closed)) # a first run may close none
     platforms[$platform]=1
     if grep -qE 'Assertion|AddressSanitizer|runtime error' "$logs/err" \
         || ((status > 128)); then
@@ -55,4 +56,4 @@ echo "platform ${!platforms[*]}, $runs runs, $done_popups popups, $ends ended on
      "$stuck failed otherwise"
 awk -v ends="$ends" -v popups="$done_popups" \
     'BEGIN { printf "rate: %.3f ends per thousand popups\n", 1000 * ends / popups }'
-((ends == 0 && stuck == 0))
+((ends == 0 && stuck == 0)) || exit 1 # the counts above say why
