@@ -111,7 +111,7 @@ void ReadAloudTest::readsTheDrillInTheWindowsLanguage_data()
     // Read in Mandarin where the voice says it.
     QTest::newRow("traditional Chinese, Taiwan")
             << "zh-TW" << "cmn" << "7乘8" << " 可惜！按 ENTER 再試一次"
-            << "提示：七 排，每排 八 顆愛心" << " 太棒了！按 ENTER 到下一題" << "8乘8";
+            << "提示：七 排，每排 八 顆愛心" << " 真棒！按 ENTER 到下一題" << "8乘8";
 }
 
 // The question when the switch goes on and again when it appears, each message when it opens,

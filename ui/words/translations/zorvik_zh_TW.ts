@@ -255,7 +255,7 @@
     </message>
     <message>
         <source> Well done! Press ENTER for the next question</source>
-        <translation> 太棒了！按 ENTER 到下一題</translation>
+        <translation> 真棒！按 ENTER 到下一題</translation>
     </message>
     <message>
         <source> Sorry, press ENTER to try again</source>
