@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowsystem.h"
 
+#include "withdrawal.h"
+
 #include <QByteArray>
-#include <QLibraryInfo>
-#include <QVersionNumber>
 
 #include <wayland-client.h>
 
@@ -107,7 +107,7 @@ void chooseWindowSystem()
     // blurred on a scaled screen, as the windows are anyway where such a Qt comes without its
     // Wayland platform, which it does unless the user adds it.
     const bool x11Serves = x11Offered
-            && (QLibraryInfo::version() < QVersionNumber(6, 8)
+            && (waylandHidingCanAbort()
                 || (!compositor->drawsFrames && compositor->largestScale == 1));
     // The other one follows, for the toolkit to take where the first is missing: Qt's Wayland
     // platform comes in a package of its own.

@@ -69,10 +69,15 @@ private:
 
 } // namespace
 
+bool waylandHidingCanAbort()
+{
+    return QLibraryInfo::version() < QVersionNumber(6, 8);
+}
+
 void withdraw(const QList<QWidget *> &windows)
 {
-    const bool waitForAnswers = QGuiApplication::platformName() == QLatin1String("wayland")
-            && QLibraryInfo::version() < QVersionNumber(6, 8);
+    const bool waitForAnswers =
+            QGuiApplication::platformName() == QLatin1String("wayland") && waylandHidingCanAbort();
     std::vector<std::unique_ptr<LastFrame>> waits;
     for (QWidget *window : windows) {
         if (!window || window->isHidden())
