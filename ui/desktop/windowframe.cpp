@@ -20,7 +20,10 @@ void setUpWindowFrame(QWidget *window, Qt::WindowType type, const QString &name,
 
 void keepOwnedWhereTheOwnerStaysReachable(QWidget *window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+    // An X11 program's window on a Wayland desktop is one of the compositor's too: weston shows
+    // it through its own X server, and gives the clicks on its owner to it all the same.
+    if (QGuiApplication::platformName() != QLatin1String("wayland")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return;
     // The native window takes its parent when it is made, and its shell surface takes the
     // parent it then has when it first shows.

@@ -12,8 +12,9 @@ void setUpWindowFrame(QWidget *window, Qt::WindowType type, const QString &name,
                       const QString &title);
 
 // Makes a window that belongs to its parent window on X, where the window manager keeps it with
-// its owner, but not on Wayland: weston gives a click on a window with a child to the child, so
-// there the owner would never get the keyboard back while the other is open.
+// its owner, but not on a Wayland desktop, also where the program's windows are on its X server:
+// weston gives a click on a window with a child to the child, so there the owner would never
+// get the keyboard back while the other is open.
 void keepOwnedWhereTheOwnerStaysReachable(QWidget *window);
 
 // Shows a window in front and gives it the keyboard, as opening a window does on a desktop, with
