@@ -48,8 +48,9 @@ tests=(
     dbus-daemon at-spi2-core         # a session bus and the accessibility bus for the tests of
                                      # what a screen reader is told
     # The tests on Wayland: compositors that draw no frames (weston) and that draw them (sway),
-    # Qt's Wayland platform, and xdotool to find a window on X and click through weston.
-    weston sway qt6-wayland xdotool
+    # Qt's Wayland platform, weston's X server for X11 programs (where a Qt before 6.8 opens
+    # the program's windows), and xdotool to find a window on X and click through weston.
+    weston sway qt6-wayland xwayland xdotool
     # The real voice: espeak-ng tells which language it says each text in; a sound server of
     # the test's own (PulseAudio with a null sink), its recorder and sox, which measures it.
     espeak-ng pulseaudio pulseaudio-utils sox

@@ -104,11 +104,20 @@ T *topLevel()
     return windows.isEmpty() ? nullptr : windows.front();
 }
 
+// The X server that weston shows its screen on, when the test's windows are on weston's own X
+// server for X11 programs (with-compositor.sh --xwayland); empty otherwise.
+QByteArray westonHostDisplay()
+{
+    return qgetenv("WESTON_HOST_DISPLAY");
+}
+
 // Whether the window system lets a program place its own windows and move the keyboard
-// between them; a Wayland compositor does both itself.
+// between them. A Wayland compositor does both itself, also for the X11 programs it shows
+// through its own X server.
 bool windowSystemObeysTheProgram()
 {
-    return QGuiApplication::platformName() != QLatin1String("wayland");
+    return QGuiApplication::platformName() != QLatin1String("wayland")
+            && westonHostDisplay().isEmpty();
 }
 
 // Waits until the window system has given the window the keyboard, as it does to a window
@@ -127,6 +136,12 @@ void waitForKeyboard(QWidget *window)
 QString runTool(const QString &tool, const QStringList &arguments)
 {
     QProcess process;
+    // The pointer and the keyboard reach weston through the X server it shows its screen on.
+    if (!westonHostDisplay().isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(westonHostDisplay()));
+        process.setProcessEnvironment(environment);
+    }
     process.start(tool, arguments);
     if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
@@ -148,11 +163,14 @@ struct ShownWindow
 // The program's windows as weston shows them, the topmost first, as its debug extension tells:
 // weston-debug describes each surface in a paragraph that begins with its view, its process and
 // its title, then where it is and its opaque part, which for a window is its client area inside
-// Qt's own title bar.
+// the title bar (Qt's own on Wayland, weston's on its X server). Weston shows the windows of
+// its X server as its own process's, and the program is the only X11 program there.
 QList<ShownWindow> westonShows()
 {
+    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
     const QString process = QStringLiteral("PID %1,").arg(QCoreApplication::applicationPid());
-    static const QRegularExpression view(QStringLiteral(R"(^\tView .* window '(.*)' of )"));
+    static const QRegularExpression view(
+            QStringLiteral(R"(^\tView .* top-level window '(.*?)'(?: of .*)?, 0x[0-9a-f]+\):$)"));
     static const QRegularExpression area(QStringLiteral(
             R"((position|opaque): \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))"));
     const QString graph = runTool(QStringLiteral("weston-debug"), {"scene-graph"});
@@ -161,7 +179,7 @@ QList<ShownWindow> westonShows()
     for (const QString &line : graph.split(u'\n')) {
         if (line.startsWith(QLatin1String("\tView "))) {
             const QRegularExpressionMatch window = view.match(line);
-            ours = line.contains(process) && window.hasMatch();
+            ours = (onX11 || line.contains(process)) && window.hasMatch();
             if (ours)
                 shown.append({window.captured(1), {}, {}});
             continue;
@@ -1432,6 +1450,8 @@ void WindowsTest::onlyTheSettingsWindowIsInTheTaskBar()
 #if QT_CONFIG(xcb)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("only X11 has a request that keeps a window out of the task bar");
+    if (!westonHostDisplay().isEmpty())
+        QSKIP("weston has no task bar, and its X server keeps no window state for one");
     start("cmdstart");
     openAllWindows();
     const auto states = [](QWidget *window) { return X11Window(window).atoms("_NET_WM_STATE"); };
@@ -1504,9 +1524,11 @@ void WindowsTest::runSquareOpensByItsButtonAndItsKey()
     QCOMPARE(glance()->windowModality(), Qt::NonModal);
     QCOMPARE(glance()->parentWidget(), main_.get());
     // Owned by the main window where the window system lets the owner have the keyboard back
-    // while it is open: on X, not on Wayland.
+    // while it is open: on X, not on a Wayland desktop, also not on its X server.
+    const bool waylandDesktop = QGuiApplication::platformName() == QLatin1String("wayland")
+            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     QCOMPARE(glance()->windowHandle()->transientParent(),
-             windowSystemObeysTheProgram() ? main_->windowHandle() : nullptr);
+             waylandDesktop ? nullptr : main_->windowHandle());
 
     // Its key closes it from itself and opens it again from the main window, the same window.
     QPointer<RunGlance> first = glance();

@@ -9,9 +9,12 @@
 #     a seat no window of its programs ever has the keyboard.
 #   sway: draws its programs' frames, as KDE Plasma does. Headless; it refuses to run as root,
 #     so a root runs it as the user nobody, who then owns the runtime folder.
-# Usage: with-compositor.sh weston|sway [--scale=N] [--debug] COMMAND [ARGUMENT...]; exits with
-# the command's status. --debug turns on weston's debug extension, through which weston-debug
-# reads where the compositor shows each window (the scene graph).
+# Usage: with-compositor.sh weston|sway [--scale=N] [--debug] [--xwayland] COMMAND [ARGUMENT...];
+# exits with the command's status. --debug turns on weston's debug extension, through which
+# weston-debug reads where the compositor shows each window (the scene graph). --xwayland gives
+# weston its X server for X11 programs, as a desktop session has it: the command then has
+# DISPLAY naming that server, and WESTON_HOST_DISPLAY the one weston shows its screen on, which
+# takes the pointer and the keyboard.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/stop-says-why.sh"
 compositor=$1
@@ -24,6 +27,11 @@ fi
 debug=()
 if [[ ${1:-} == --debug ]]; then
     debug=(--debug)
+    shift
+fi
+xwayland=()
+if [[ ${1:-} == --xwayland ]]; then
+    xwayland=(--xwayland)
     shift
 fi
 
@@ -45,7 +53,8 @@ weston)
     # No idle time: the desktop would lock its screen in the middle of a long test.
     XDG_RUNTIME_DIR=$runtime weston --no-config --backend=x11-backend.so --use-pixman \
         --width=1200 --height=900 --scale="$scale" --idle-time=0 --socket=wayland-test \
-        "${debug[@]}" --log="$runtime/compositor.log" 2>>"$runtime/compositor.log" &
+        "${debug[@]}" "${xwayland[@]}" --log="$runtime/compositor.log" \
+        2>>"$runtime/compositor.log" &
     ;;
 sway)
     as_user=()
@@ -60,7 +69,8 @@ sway)
         sway --config "$runtime/config" >"$runtime/compositor.log" 2>&1 &
     ;;
 *)
-    echo "usage: with-compositor.sh weston|sway [--scale=N] [--debug] COMMAND [ARGUMENT...]" >&2
+    echo "usage: with-compositor.sh weston|sway [--scale=N] [--debug] [--xwayland] COMMAND" \
+         "[ARGUMENT...]" >&2
     exit 2
     ;;
 esac
@@ -71,7 +81,11 @@ for _ in $(seq 300); do
     for path in "$runtime"/wayland-*; do
         [[ -S $path ]] && socket=${path##*/}
     done
-    [[ -n $socket ]] && break
+    # With its X server, weston is ready once its log says where that server listens.
+    if [[ -n $socket ]] && { ((!${#xwayland[@]})) \
+            || grep -q 'xserver listening on display' "$runtime/compositor.log"; }; then
+        break
+    fi
     kill -0 "$server" 2>/dev/null || break
     sleep 0.1
 done
@@ -81,6 +95,19 @@ if [[ -z $socket ]]; then
     exit 1
 fi
 
+# Weston starts its X server only when the first X11 program connects.
+x11=()
+if ((${#xwayland[@]})); then
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
+              "$runtime/compositor.log")
+    if [[ -z $display ]]; then
+        echo "weston offers no X server:" >&2
+        cat "$runtime/compositor.log" >&2
+        exit 1
+    fi
+    x11=(WESTON_HOST_DISPLAY="$DISPLAY" DISPLAY="$display")
+fi
+
 status=0
-XDG_RUNTIME_DIR=$command_runtime WAYLAND_DISPLAY=$runtime/$socket "$@" || status=$?
+env "${x11[@]}" XDG_RUNTIME_DIR=$command_runtime WAYLAND_DISPLAY=$runtime/$socket "$@" || status=$?
 exit "$status"
