@@ -3,8 +3,9 @@
 # Opens and closes the program's menus, message boxes and tooltips POPUPS times on weston (a
 # Wayland desktop that draws no frames, as GNOME), in runs of the program of RUN popups each,
 # and counts the runs that ended on the way by a signal, an abort among them, or with a
-# checker's report. The program chooses its window system as it does at a start;
-# QT_QPA_PLATFORM=wayland holds it to Wayland. A tool for developers, not one of the tests.
+# checker's report. The program chooses its window system as it does at a start, with weston's
+# X server for X11 programs there as a desktop session has it; QT_QPA_PLATFORM=wayland holds it
+# to Wayland. A tool for developers, not one of the tests.
 #   bash scripts/stress-popups.sh [POPUPS] [BUILD] [SCALE]
 # POPUPS is 10000, BUILD the build folder (build-sanitize, the checked build, unless given),
 # SCALE weston's scale (1). RUN (200) sets the popups of a run, SEED the first run's seed (1;
@@ -26,7 +27,7 @@ trap 'rm -rf "$logs"' EXIT
 one_run() {
     local seed=$1 status=0
     xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' \
-        bash tests/with-compositor.sh weston --scale="$scale" \
+        bash tests/with-compositor.sh weston --scale="$scale" --xwayland \
         env LANGUAGE=en LC_ALL=C.UTF-8 "$stress" "$per_run" "$seed" \
         >"$logs/out" 2>"$logs/err" || status=$?
     local closed platform
