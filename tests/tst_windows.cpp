@@ -120,15 +120,32 @@ bool windowSystemObeysTheProgram()
             && westonHostDisplay().isEmpty();
 }
 
+// Whether the window system has given the window the keyboard and one of its controls has
+// taken it.
+bool hasKeyboard(const QWidget *window)
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return window->isActiveWindow() && focused && focused->window() == window;
+}
+
+void clickOn(QWidget *window);
+
 // Waits until the window system has given the window the keyboard, as it does to a window
-// that opens or that the user goes back to, and one of its controls has taken it.
+// that opens or that the user goes back to. Weston's X server now and then leaves a window that
+// opens, or the one a closing window was over, without it, as weston has a closed window's
+// view a moment longer: a user then clicks on the window.
 void waitForKeyboard(QWidget *window)
 {
-    const auto hasKeyboard = [window] {
-        const QWidget *focused = QApplication::focusWidget();
-        return window->isActiveWindow() && focused && focused->window() == window;
-    };
-    QTRY_VERIFY2(hasKeyboard(), qPrintable(window->objectName()));
+    if (!westonHostDisplay().isEmpty() && !QTest::qWaitFor([window] { return hasKeyboard(window); }))
+        clickOn(window);
+    QTRY_VERIFY2(hasKeyboard(window), qPrintable(window->objectName()));
+}
+
+// Waits until the control has the keyboard, in its window that has it.
+void waitForKeyboardIn(QWidget *control)
+{
+    waitForKeyboard(control->window());
+    QTRY_COMPARE(QApplication::focusWidget(), control);
 }
 
 // Runs a tool of the desktop the test runs on and returns what it printed; a tool that fails
@@ -160,32 +177,30 @@ struct ShownWindow
     QRect client;
 };
 
-// The program's windows as weston shows them, the topmost first, as its debug extension tells:
-// weston-debug describes each surface in a paragraph that begins with its view, its process and
-// its title, then where it is and its opaque part, which for a window is its client area inside
-// the title bar (Qt's own on Wayland, weston's on its X server). Weston shows the windows of
-// its X server as its own process's, and the program is the only X11 program there.
+// The windows weston shows, the topmost first, as its debug extension tells: weston-debug
+// describes each surface in a paragraph that begins with its view, its process and its title,
+// then where it is and its opaque part, which for a window is its client area inside the title
+// bar (Qt's own on Wayland, weston's on its X server). The program's are the only windows
+// there.
 QList<ShownWindow> westonShows()
 {
-    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    const QString process = QStringLiteral("PID %1,").arg(QCoreApplication::applicationPid());
     static const QRegularExpression view(
             QStringLiteral(R"(^\tView .* top-level window '(.*?)'(?: of .*)?, 0x[0-9a-f]+\):$)"));
     static const QRegularExpression area(QStringLiteral(
             R"((position|opaque): \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))"));
     const QString graph = runTool(QStringLiteral("weston-debug"), {"scene-graph"});
     QList<ShownWindow> shown;
-    bool ours = false;
+    bool aWindow = false;
     for (const QString &line : graph.split(u'\n')) {
         if (line.startsWith(QLatin1String("\tView "))) {
             const QRegularExpressionMatch window = view.match(line);
-            ours = (onX11 || line.contains(process)) && window.hasMatch();
-            if (ours)
+            aWindow = window.hasMatch();
+            if (aWindow)
                 shown.append({window.captured(1), {}, {}});
             continue;
         }
         const QRegularExpressionMatch place = area.match(line);
-        if (!ours || !place.hasMatch())
+        if (!aWindow || !place.hasMatch())
             continue;
         const auto number = [&place](int which) { return place.captured(which).toInt(); };
         const QRect rect(QPoint(number(2), number(3)), QPoint(number(4) - 1, number(5) - 1));
@@ -197,12 +212,22 @@ QList<ShownWindow> westonShows()
 
 // A place in the window's client area that no window above it covers, near one of its corners,
 // where the program's windows have no control: a click there reaches the window alone.
-std::optional<QPoint> uncoveredCorner(const QWidget *window)
+std::optional<QPoint> uncoveredCorner(QWidget *window)
 {
     const QList<ShownWindow> shown = westonShows();
-    const auto target = std::find_if(shown.begin(), shown.end(), [window](const auto &seen) {
-        return seen.title == window->windowTitle();
-    });
+    const auto isTheWindow = [window](const ShownWindow &seen) {
+        if (seen.title != window->windowTitle())
+            return false;
+#if QT_CONFIG(xcb)
+        // Weston shows a closed X11 window a moment longer, and one that opens where it places
+        // it before its frame on the X server has moved there: the window is the view where its
+        // frame stands now.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            return seen.frame == X11Window(window).frame();
+#endif
+        return true;
+    };
+    const auto target = std::find_if(shown.begin(), shown.end(), isTheWindow);
     if (target == shown.end())
         return std::nullopt;
     const QRect inside = target->client.adjusted(4, 4, -4, -4);
@@ -241,14 +266,25 @@ void clickThroughWeston(const QPoint &place)
 // (run with its debug extension), near a corner of the window's client area.
 void goBackTo(QWidget *window)
 {
-    if (windowSystemObeysTheProgram()) {
+    if (windowSystemObeysTheProgram())
         window->activateWindow();
-    } else {
-        const std::optional<QPoint> place = uncoveredCorner(window);
-        QVERIFY2(place, "weston shows no corner of the window uncovered");
-        clickThroughWeston(*place);
-    }
+    else
+        clickOn(window);
     waitForKeyboard(window);
+}
+
+// A click on the window through weston. A window that has just opened may still move as weston
+// places it, under the click: a user whose click did not reach it looks again and clicks again.
+void clickOn(QWidget *window)
+{
+    for (int click = 0; click < 3; ++click) {
+        std::optional<QPoint> place;
+        QTRY_VERIFY2((place = uncoveredCorner(window)),
+                     "weston shows no corner of the window uncovered");
+        clickThroughWeston(*place);
+        if (QTest::qWaitFor([window] { return hasKeyboard(window); }))
+            return;
+    }
 }
 
 // A user's click: the pointer goes to the place, through the window as the window system moves
@@ -506,7 +542,7 @@ void WindowsTest::answer(const QString &entry)
     QTest::keyClicks(txtC(), entry);
     QTest::keyClick(txtC(), Qt::Key_Return);
     // Every message box hands the keyboard back to the answer box.
-    QTRY_COMPARE(QApplication::focusWidget(), txtC());
+    waitForKeyboardIn(txtC());
 }
 
 void WindowsTest::chooseMenuItem(const QString &menuTitle, const QString &itemText)
@@ -633,7 +669,7 @@ void WindowsTest::practiceJudgesRightWrongAndNonNumbersWithExactTexts()
     QVERIFY(caption("lbltime").startsWith(QStringLiteral("Time so far:   ")));
     QVERIFY(caption("lbltime").endsWith(QStringLiteral("  seconds")));
     QCOMPARE(txtC()->text(), QString::number(product() + 1));
-    QTRY_COMPARE(QApplication::focusWidget(), txtC());
+    waitForKeyboardIn(txtC());
 
     messages_->clear();
     answer(QStringLiteral("abc"));
@@ -652,7 +688,7 @@ void WindowsTest::practiceJudgesRightWrongAndNonNumbersWithExactTexts()
     QCOMPARE(caption("Lblright"), QStringLiteral("Right:   1"));
     QCOMPARE(txtC()->text(), QString());
     QCOMPARE(main_->state().questionNumber(), int16_t(3));
-    QTRY_COMPARE(QApplication::focusWidget(), txtC());
+    waitForKeyboardIn(txtC());
 
     for (const MessageAnswerer::Seen &box : messages_->seen()) {
         QCOMPARE(box.title, QStringLiteral("Zorvik"));
@@ -733,7 +769,7 @@ void WindowsTest::alwaysOnHintsComeWithEveryQuestion()
         QVERIFY(!mainChild<QPushButton>("cmdHint")->isVisible());
         verifyGridShows(caption("LabelA").toInt(), caption("LabelB").toInt());
         QCOMPARE(caption("lblhint(1)"), caption("LabelB"));
-        QTRY_COMPARE(QApplication::focusWidget(), txtC());
+        waitForKeyboardIn(txtC());
         answerRight();
     }
 }
@@ -980,7 +1016,7 @@ void WindowsTest::quizLocksTheSettingsForTheRestOfTheRun()
         chooseMenuItem("Settings", "Options mode");
         QTRY_COMPARE(messages_->texts().size(), attempt + 1);
         QVERIFY(!options()->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), txtC());
+        waitForKeyboardIn(txtC());
     }
     QCOMPARE(messages_->texts(), (QStringList{quizRefusal, quizRefusal}));
 
@@ -1141,7 +1177,7 @@ void WindowsTest::retryTypesOverTheLastEntry()
     QTest::keyClick(txtC(), Qt::Key_Return);
     QCOMPARE(messages_->texts(), QStringList{sorry});
     QCOMPARE(caption("Lblwrong"), QStringLiteral("Wrong:   2"));
-    QTRY_COMPARE(QApplication::focusWidget(), txtC());
+    waitForKeyboardIn(txtC());
     QCOMPARE(txtC()->selectedText(), QStringLiteral("0"));
 
     // After a non-number the box holds 0, selected; the right answer typed replaces it.
@@ -1163,7 +1199,7 @@ void WindowsTest::keyboardElsewhereAndBack(const Step &meanwhile)
     QVERIFY(!txtC()->hasFocus());
     meanwhile();
     goBackTo(main_.get());
-    QTRY_COMPARE(QApplication::focusWidget(), txtC());
+    waitForKeyboardIn(txtC());
 }
 
 void WindowsTest::retryEntryIsSelectedWhenTheKeyboardComesBackLate()

@@ -3,6 +3,7 @@
 
 #include <QByteArrayList>
 #include <QGuiApplication>
+#include <QRect>
 #include <QWidget>
 
 #if QT_CONFIG(xcb)
@@ -36,6 +37,21 @@ public:
         for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
             names.append(name(atoms[i]));
         return names;
+    }
+
+    // Where the window manager's frame around the window stands on the screen, as the X
+    // server has it now; the window's own place where no window manager frames it.
+    QRect frame() const
+    {
+        xcb_window_t framing = id_;
+        const auto tree =
+                own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, id_), nullptr));
+        if (tree && tree->parent != tree->root)
+            framing = tree->parent;
+        const auto geometry = own(xcb_get_geometry_reply(
+                connection_, xcb_get_geometry(connection_, framing), nullptr));
+        return geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height)
+                        : QRect();
     }
 
     bool hasProperty(const char *property) const
