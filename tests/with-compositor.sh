@@ -110,4 +110,9 @@ fi
 
 status=0
 env "${x11[@]}" XDG_RUNTIME_DIR=$command_runtime WAYLAND_DISPLAY=$runtime/$socket "$@" || status=$?
+# A compositor that ended under the command, by a fault of its own, says why in its log.
+if ! kill -0 "$server" 2>/dev/null; then
+    echo "$compositor ended while the command ran:" >&2
+    cat "$runtime/compositor.log" >&2
+fi
 exit "$status"
