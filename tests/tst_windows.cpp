@@ -513,6 +513,11 @@ void WindowsTest::init()
         if (auto *options = qobject_cast<Options *>(window))
             options_ = options;
     QVERIFY2(options_, "no settings window");
+    // Weston's X server shows a window that the program hid before weston had taken its
+    // showing, since weston passes over the hiding then: as a user does, each case begins once
+    // the settings window is there.
+    if (!westonHostDisplay().isEmpty())
+        waitForKeyboard(options_);
 }
 
 void WindowsTest::cleanup()
