@@ -136,7 +136,8 @@ void clickOn(QWidget *window);
 // view a moment longer: a user then clicks on the window.
 void waitForKeyboard(QWidget *window)
 {
-    if (!westonHostDisplay().isEmpty() && !QTest::qWaitFor([window] { return hasKeyboard(window); }))
+    if (!westonHostDisplay().isEmpty()
+        && !QTest::qWaitFor([window] { return hasKeyboard(window); }))
         clickOn(window);
     QTRY_VERIFY2(hasKeyboard(window), qPrintable(window->objectName()));
 }
